@@ -6,7 +6,11 @@
 #                              command's folder and draw the pictures anew into Hilfe/bilder
 #   scripts/korvane.sh bench   install what is missing, build optimised, run the benchmarks
 #                              (those of the widget library too with KORVANE_GUI=ON), each with
-#                              its defaults; "bench <name> [arguments]" runs one with its own
+#                              its defaults; "bench <name> [arguments]" runs one with its own.
+#                              KORVANE_BENCH_VERGLEICH=<revision> builds bench_einlesen of that
+#                              revision as well and runs both over the same folder in one run
+#   scripts/korvane.sh tsan    install what is missing, build the read-in's tests with
+#                              ThreadSanitizer and run them; "tsan <regex>" runs the tests it names
 set -euo pipefail
 
 cd "$(dirname "$0")/.."
@@ -25,7 +29,9 @@ PAKETE=(cmake ninja-build g++ ccache pkg-config procps
 if [ "$MODUS" = test ]; then PAKETE+=(xvfb openbox x11-utils xdotool); fi
 # The fonts the help pictures are drawn with, whatever fonts the machine prefers: the pictures'
 # tool takes these files alone (tools/hilfe_bilder.cpp), and the test compares its pictures.
-if [ "$MODUS" = test ] || [ "$MODUS" = bilder ]; then PAKETE+=(fonts-dejavu-core); fi
+if [ "$MODUS" = test ] || [ "$MODUS" = bilder ] || [ "$MODUS" = tsan ]; then PAKETE+=(fonts-dejavu-core); fi
+# The read-in's benchmark measures a plain pass with simdjson over the same bytes beside its own.
+if [ "$MODUS" = bench ]; then PAKETE+=(libsimdjson-dev git); fi
 # The desktop families some window tests draw in besides (Plasma's and the Steam Deck's Noto Sans,
 # GNOME's Cantarell, Nimbus Sans): rows and captions that fit DejaVu's metrics only fail there.
 if [ "$MODUS" = test ]; then PAKETE+=(fonts-noto-core fonts-cantarell fonts-urw-base35); fi
@@ -292,6 +298,21 @@ bilder)
 bench)
     # The logic's benchmarks need no widget library, which takes long to build.
     baue build/bench -DCMAKE_BUILD_TYPE=Release -DKORVANE_TESTS=OFF -DKORVANE_GUI="${KORVANE_GUI:-OFF}"
+    # The read-in of another revision beside this one's: its sources checked out (a worktree of
+    # their own below build/, so this checkout stays as it is), its bench_einlesen built alike.
+    vergleich=()
+    if [ -n "${KORVANE_BENCH_VERGLEICH:-}" ]; then
+        rev=$(git rev-parse --verify "${KORVANE_BENCH_VERGLEICH}^{commit}")
+        quelle="$QUELLEN/build/vergleich/quellen-${rev:0:12}"
+        if [ ! -d "$quelle" ]; then
+            git worktree prune
+            git worktree add --detach "$quelle" "$rev" >/dev/null
+        fi
+        cmake -S "$quelle" -B "$QUELLEN/build/vergleich/bau-${rev:0:12}" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+            -DKORVANE_TESTS=OFF -DKORVANE_GUI=OFF
+        cmake --build "$QUELLEN/build/vergleich/bau-${rev:0:12}" --parallel "$JOBS" --target bench_einlesen
+        vergleich=(--vergleich "$QUELLEN/build/vergleich/bau-${rev:0:12}/bench/bench_einlesen")
+    fi
     # Each program takes arguments of its own (the head of its source in bench/ names them), so
     # they go to the one program named: "bench bench_einlesen --fach 4". Without a name every
     # program runs with its defaults.
@@ -301,6 +322,9 @@ bench)
             echo "Kein Benchmark $2; vorhanden:" $(cd build/bench/bench && ls -d bench_* | grep -v _autogen) >&2
             exit 2
         fi
+        if [ "$(basename "$b")" = bench_einlesen ]; then
+            exec "$b" "${vergleich[@]}" "${@:3}"
+        fi
         exec "$b" "${@:3}"
     fi
     for b in build/bench/bench/bench_*; do
@@ -309,8 +333,26 @@ bench)
         "$b"
     done
     ;;
+tsan)
+    # The read-in's threads under ThreadSanitizer: the logic and the tests of every way of
+    # reading journals, built in a folder of their own (without the widget library, which no
+    # read-in needs). A report fails the test that caused it.
+    ziele=(tst_journal_vorbereitung tst_einlesen_faeden tst_journal_zeilen tst_journal_dateien tst_live_leser
+           tst_zwei_cmdrs tst_journal_neuaufbau tst_erster_start tst_ticks_neuberechnung tst_einlesewege_einmal)
+    cmake -S "$QUELLEN" -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKORVANE_SANITIZE=thread \
+        -DKORVANE_BENCH=OFF -DKORVANE_GUI=OFF
+    muster="^($(IFS='|'; echo "${ziele[*]}"))\$"
+    if [ $# -gt 1 ]; then
+        muster=$2
+        cmake --build build/tsan --parallel "$JOBS"
+    else
+        cmake --build build/tsan --parallel "$JOBS" --target "${ziele[@]}"
+    fi
+    (cd build/tsan && TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 history_size=4" \
+        ctest --output-on-failure --parallel "$((JOBS > 4 ? 4 : JOBS))" -R "$muster")
+    ;;
 *)
-    echo "Aufruf: $0 start|test|bilder|bench" >&2
+    echo "Aufruf: $0 start|test|bilder|bench|tsan" >&2
     exit 2
     ;;
 esac

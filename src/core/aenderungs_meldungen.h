@@ -107,7 +107,9 @@ public:
     // Someone shows the last event: building its time text is worth it only then.
     bool letztes_event_verbunden() const
     {
-        return isSignalConnected(QMetaMethod::fromSignal(&spiel_zustand_meldungen::letztes_event));
+        // Asked for every line read: the signal's method is looked up once.
+        static const QMetaMethod k_letztes_event = QMetaMethod::fromSignal(&spiel_zustand_meldungen::letztes_event);
+        return isSignalConnected(k_letztes_event);
     }
     // The program's own quit (the main window's) receives `programm_ende_angefordert`.
     bool programm_ende_verbunden() const

@@ -13,9 +13,11 @@
 #include <charconv>
 #include <chrono>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <thread>
 #include <type_traits>
+#include <vector>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -73,12 +75,13 @@ namespace Basiczusatzfunktionen {
 
 bool gleich_ohne_fall(QStringView a, QStringView b)
 {
-    // Equal as they stand (the usual case) is equal whatever the letter case.
-    if (a.size() == b.size() && a == b)
-        return true;
     const qsizetype n = std::min(a.size(), b.size());
     const char16_t* x = a.utf16();
     const char16_t* y = b.utf16();
+    // Equal as they stand (the usual case) is equal whatever the letter case; texts that differ
+    // mostly do so in their first character already.
+    if (a.size() == b.size() && (n == 0 || (x[0] == y[0] && std::memcmp(x, y, size_t(n) * sizeof(char16_t)) == 0)))
+        return true;
     for (qsizetype i = 0; i < n; ++i) {
         if (x[i] >= 0x80 || y[i] >= 0x80)
             return a.compare(b, Qt::CaseInsensitive) == 0;
@@ -102,104 +105,216 @@ bool gleich_ohne_fall(QStringView a, QStringView b)
 
 namespace {
 
-// The registered line of this thread and the places of its ":", made on first use.
+// Hands the place of every ":" of `text` to `f`, in order, eight characters at a time.
+template <typename F>
+void doppelpunkte_sammeln(QStringView text, F&& f)
+{
+    const char16_t* daten = text.utf16();
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+#ifdef __SSE2__
+    const __m128i dp = _mm_set1_epi16(short(u':'));
+    for (; i + 8 <= n; i += 8) {
+        unsigned maske = unsigned(
+            _mm_movemask_epi8(_mm_cmpeq_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(daten + i)), dp)));
+        while (maske != 0) {
+            f(qint32(i + std::countr_zero(maske) / 2));
+            maske &= ~(3u << (std::countr_zero(maske) & ~1));
+        }
+    }
+#endif
+    for (; i < n; ++i) {
+        if (daten[i] == u':')
+            f(qint32(i));
+    }
+}
+
+// The folded character before the ":" at `stelle` as the index keeps it: an ASCII character, or
+// 0xFF where none stands there or it folds to none (it can then begin no key of ASCII).
+uchar vorzeichen_an(const char16_t* daten, qint32 stelle)
+{
+    if (stelle == 0)
+        return 0xFF;
+    const char16_t f = gefaltet(daten[stelle - 1]);
+    return f < 0x80 ? uchar(f) : uchar(0xFF);
+}
+
+// The registered line of this thread and the index of its ":", made on first use, or given with
+// it (made ahead by the thread that prepared the line).
 struct zeilen_index {
     QStringView zeile;
     bool gebaut = false;
-    QVarLengthArray<qint32, 128> doppelpunkte;
+    const qint32* vorab_stellen = nullptr;
+    const uchar* vorab_vorzeichen = nullptr;
+    qsizetype vorab_anzahl = 0;
+    QVarLengthArray<qint32, 128> stellen;
+    QVarLengthArray<uchar, 128> vorzeichen;
 };
 thread_local zeilen_index t_aktive_zeile; // kein Modulzustand: set only while one line is evaluated, one per thread
 
-const QVarLengthArray<qint32, 128>* doppelpunkte_von(QStringView text)
+// The index of `text` when it is the registered line; false for any other text.
+struct index_ansicht {
+    const qint32* stellen = nullptr;
+    const uchar* vorzeichen = nullptr;
+    qsizetype anzahl = 0;
+};
+bool index_von(QStringView text, index_ansicht& index)
 {
     zeilen_index& z = t_aktive_zeile;
     if (z.zeile.isNull() || text.data() != z.zeile.data() || text.size() != z.zeile.size())
-        return nullptr;
+        return false;
+    if (z.vorab_stellen) {
+        index = {z.vorab_stellen, z.vorab_vorzeichen, z.vorab_anzahl};
+        return true;
+    }
     if (!z.gebaut) {
-        z.doppelpunkte.clear();
+        z.stellen.clear();
+        z.vorzeichen.clear();
         const char16_t* daten = text.utf16();
-        const qsizetype n = text.size();
-        qsizetype i = 0;
+        doppelpunkte_sammeln(text, [&z, daten](qint32 stelle) {
+            z.stellen.append(stelle);
+            z.vorzeichen.append(vorzeichen_an(daten, stelle));
+        });
+        z.gebaut = true;
+    }
+    index = {z.stellen.constData(), z.vorzeichen.constData(), z.stellen.size()};
+    return true;
+}
+
+bool ist_ascii_buchstabe(char16_t c)
+{
+    const char16_t klein = c | 0x20;
+    return klein >= u'a' && klein <= u'z';
+}
+
+// The first place at or after `ab` of the character `c`, compared as it stands.
+qsizetype finde_zeichen(const char16_t* daten, qsizetype n, qsizetype ab, char16_t c)
+{
+    qsizetype i = ab;
 #ifdef __SSE2__
-        const __m128i dp = _mm_set1_epi16(short(u':'));
-        for (; i + 8 <= n; i += 8) {
+    const __m128i zeichen = _mm_set1_epi16(short(c));
+    for (; i + 16 <= n; i += 16) {
+        const __m128i a = _mm_cmpeq_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(daten + i)), zeichen);
+        const __m128i b = _mm_cmpeq_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(daten + i + 8)), zeichen);
+        const unsigned maske = unsigned(_mm_movemask_epi8(_mm_packs_epi16(a, b)));
+        if (maske != 0)
+            return i + std::countr_zero(maske);
+    }
+#endif
+    for (; i < n; ++i) {
+        if (daten[i] == c)
+            return i;
+    }
+    return -1;
+}
+
+// Whether the ASCII text `roh` (`laenge` characters) stands at `daten`, letter case ignored. Keys
+// stand in the letter case they are asked in, nearly always: characters are folded only where
+// they differ.
+inline bool steht_da(const char16_t* daten, const char16_t* roh, qsizetype laenge)
+{
+#ifdef __SSE2__
+    // Eight characters at a time, the last eight overlapping the ones before; only a block that
+    // differs is folded character by character.
+    if (laenge >= 8) {
+        const auto block_gleich = [daten, roh](qsizetype ab) {
+            const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(daten + ab));
+            const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(roh + ab));
+            return _mm_movemask_epi8(_mm_cmpeq_epi16(a, b)) == 0xFFFF;
+        };
+        const auto block_gefaltet_gleich = [daten, roh](qsizetype ab) {
+            for (qsizetype k = ab; k < ab + 8; ++k) {
+                if (daten[k] != roh[k] && gefaltet(daten[k]) != gefaltet(roh[k]))
+                    return false;
+            }
+            return true;
+        };
+        for (qsizetype ab = 0;; ab += 8) {
+            const qsizetype block = std::min(ab, laenge - 8);
+            if (!block_gleich(block) && !block_gefaltet_gleich(block))
+                return false;
+            if (block == laenge - 8)
+                return true;
+        }
+    }
+#endif
+    for (qsizetype k = 0; k < laenge; ++k) {
+        if (daten[k] != roh[k] && gefaltet(daten[k]) != gefaltet(roh[k]))
+            return false;
+    }
+    return true;
+}
+
+// Where a search found its text: the place (-1 none), and for a search through the index of the
+// registered line the entry of the ":" its first ":" stands on (-1 otherwise), so that a search
+// for the same text further on can go on from there.
+struct fund {
+    qsizetype stelle = -1;
+    qsizetype eintrag = -1;
+};
+
+// The search of `finde`, of a search text of ASCII holding a letter, for a place in [ab, letzte].
+// `ab_eintrag`, where not -1, is an entry of the index no later than the first that can hold a
+// place from `ab` on (the one after a match found before).
+fund finde_ascii(QStringView text, const char16_t* roh, qsizetype laenge, qsizetype doppelpunkt, qsizetype ab,
+                 qsizetype letzte, qsizetype ab_eintrag = -1)
+{
+    const char16_t* daten = text.utf16();
+    index_ansicht index;
+    // A search text holding ":" in the line being evaluated: only the places that put its first
+    // ":" on one of the line's can match, and they come in the order of those. The character
+    // before that ":" must then be the one the index keeps for it.
+    if (doppelpunkt >= 0 && index_von(text, index)) {
+        // The ":" that can hold the search text's first one, from `ab` on (most searches begin at
+        // the line's start, the others in its middle); they end past `letzte`.
+        const qint32* const alle = index.stellen;
+        const qint32 erste = qint32(ab + doppelpunkt);
+        qsizetype n = 0;
+        if (ab_eintrag >= 0) {
+            n = std::min(ab_eintrag, index.anzahl);
+            while (n < index.anzahl && alle[n] < erste)
+                ++n;
+        } else if (ab > 0) {
+            n = std::lower_bound(alle, alle + index.anzahl, erste) - alle;
+        } else {
+            while (n < index.anzahl && alle[n] < erste)
+                ++n;
+        }
+        const qsizetype hinter = letzte + doppelpunkt; // a ":" beyond it ends the search
+        if (doppelpunkt == 0) {
+            for (; n < index.anzahl && alle[n] <= hinter; ++n) {
+                if (steht_da(daten + alle[n], roh, laenge))
+                    return {alle[n], n};
+            }
+            return {};
+        }
+        const uchar davor = uchar(gefaltet(roh[doppelpunkt - 1]));
+#ifdef __SSE2__
+        const __m128i zeichen = _mm_set1_epi8(char(davor));
+        for (; n + 16 <= index.anzahl && alle[n] <= hinter; n += 16) {
             unsigned maske = unsigned(_mm_movemask_epi8(
-                _mm_cmpeq_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(daten + i)), dp)));
-            while (maske != 0) {
-                z.doppelpunkte.append(qint32(i + std::countr_zero(maske) / 2));
-                maske &= ~(3u << (std::countr_zero(maske) & ~1));
+                _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(index.vorzeichen + n)), zeichen)));
+            for (; maske != 0; maske &= maske - 1) {
+                const qsizetype i = n + std::countr_zero(maske);
+                const qsizetype stelle = alle[i];
+                if (stelle > hinter)
+                    return {};
+                if (steht_da(daten + (stelle - doppelpunkt), roh, laenge))
+                    return {stelle - doppelpunkt, i};
             }
         }
 #endif
-        for (; i < n; ++i) {
-            if (daten[i] == u':')
-                z.doppelpunkte.append(qint32(i));
+        for (; n < index.anzahl && alle[n] <= hinter; ++n) {
+            if (index.vorzeichen[n] == davor && steht_da(daten + (alle[n] - doppelpunkt), roh, laenge))
+                return {alle[n] - doppelpunkt, n};
         }
-        z.gebaut = true;
+        return {};
     }
-    return &z.doppelpunkte;
-}
-
-}
-
-aktive_zeile::aktive_zeile(QStringView zeile) : m_vorher(t_aktive_zeile.zeile)
-{
-    // Places are kept as 32-bit numbers; a longer text is searched the usual way.
-    t_aktive_zeile.zeile = zeile.size() < std::numeric_limits<qint32>::max() ? zeile : QStringView();
-    t_aktive_zeile.gebaut = false;
-}
-
-aktive_zeile::~aktive_zeile()
-{
-    t_aktive_zeile.zeile = m_vorher;
-    t_aktive_zeile.gebaut = false;
-}
-
-qsizetype finde(QStringView text, QStringView gesucht, qsizetype ab)
-{
-    const qsizetype laenge = gesucht.size();
-    if (ab < 0)
-        ab = 0;
-    if (laenge == 0)
-        return ab <= text.size() ? ab : -1;
-    if (ab > text.size() - laenge)
-        return -1;
-    // A search text with letters outside ASCII takes the general route. Folded on the stack:
-    // this runs for nearly every value read.
-    QVarLengthArray<char16_t, 64> klein(laenge);
-    const char16_t* roh = gesucht.utf16();
-    for (qsizetype k = 0; k < laenge; ++k) {
-        if (roh[k] >= 0x80)
-            return text.indexOf(gesucht, ab, Qt::CaseInsensitive);
-        klein[k] = gefaltet(roh[k]);
-    }
-    const char16_t erstes = klein[0];
+    const char16_t erstes = gefaltet(roh[0]);
     const char16_t erstes_gross = (erstes >= u'a' && erstes <= u'z') ? char16_t(erstes - 32) : erstes;
-    const char16_t* daten = text.utf16();
-    const qsizetype letzte = text.size() - laenge;
-    // Whether the search text stands at `i`; its first character already matched.
-    auto passt_ab = [&](qsizetype i) {
-        qsizetype k = 1;
-        while (k < laenge && gefaltet(daten[i + k]) == klein[k])
-            ++k;
-        return k == laenge;
-    };
-    auto kandidat = [&](char16_t c) {
+    const auto kandidat = [erstes, erstes_gross](char16_t c) {
         return c == erstes || c == erstes_gross || (c >= 0x80 && gefaltet(c) == erstes);
     };
-    // A key of the line being evaluated: only the places before one of its ":" can match.
-    if (klein[laenge - 1] == u':') {
-        if (const auto* doppelpunkte = doppelpunkte_von(text)) {
-            for (const qint32 dp : *doppelpunkte) {
-                const qsizetype start = qsizetype(dp) - (laenge - 1);
-                if (start < ab)
-                    continue;
-                if (kandidat(daten[start]) && passt_ab(start))
-                    return start;
-            }
-            return -1;
-        }
-    }
     qsizetype i = ab;
 #ifdef __SSE2__
     // Eight places at a time: a place is a candidate only when both its first and the search
@@ -207,7 +322,7 @@ qsizetype finde(QStringView text, QStringView gesucht, qsizetype ab)
     // everywhere in a line; together with the ":" at the key's end it rarely does. Setting bit 5
     // folds ASCII letters (and lets a few other characters through, which the check drops); the
     // only characters outside ASCII that fold to an ASCII letter are compared as they are.
-    const char16_t letztes = klein[laenge - 1];
+    const char16_t letztes = gefaltet(roh[laenge - 1]);
     const __m128i bit5 = _mm_set1_epi16(0x20);
     const __m128i erstes_v = _mm_set1_epi16(short(erstes | 0x20));
     const __m128i erstes_fremd = _mm_set1_epi16(short(fremd_gefaltet_zu(erstes)));
@@ -223,17 +338,173 @@ qsizetype finde(QStringView text, QStringView gesucht, qsizetype ab)
             _mm_and_si128(moeglich(vorn, erstes_v, erstes_fremd), moeglich(hinten, letztes_v, letztes_fremd))));
         while (maske != 0) {
             const qsizetype pos = i + (std::countr_zero(maske) / 2);
-            if (kandidat(daten[pos]) && passt_ab(pos))
-                return pos;
+            if (kandidat(daten[pos]) && steht_da(daten + pos + 1, roh + 1, laenge - 1))
+                return {pos, -1};
             maske &= ~(3u << (std::countr_zero(maske) & ~1));
         }
     }
 #endif
     for (; i <= letzte; ++i) {
-        if (kandidat(daten[i]) && passt_ab(i))
-            return i;
+        if (kandidat(daten[i]) && steht_da(daten + i + 1, roh + 1, laenge - 1))
+            return {i, -1};
     }
-    return -1;
+    return {};
+}
+
+// What the search of a search text needs to know of it: whether it is all ASCII, whether it
+// holds an ASCII letter, and where its first ":" stands (-1 none). Eight characters at a time:
+// the keys of journal values are ten to twenty characters long, and this runs for each search.
+struct blick {
+    bool ascii = true;
+    bool buchstaben = false;
+    qsizetype doppelpunkt = -1;
+};
+inline blick ansehen(const char16_t* roh, qsizetype laenge)
+{
+    blick b;
+    qsizetype k = 0;
+    unsigned oder = 0;
+#ifdef __SSE2__
+    const __m128i doppelpunkt = _mm_set1_epi16(short(u':'));
+    __m128i alle = _mm_setzero_si128();
+    for (; k + 8 <= laenge; k += 8) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(roh + k));
+        alle = _mm_or_si128(alle, block);
+        if (b.doppelpunkt < 0) {
+            const unsigned maske = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi16(block, doppelpunkt)));
+            if (maske != 0)
+                b.doppelpunkt = k + std::countr_zero(maske) / 2;
+        }
+    }
+    // Any bit above the seventh in any character: not ASCII.
+    const __m128i hoch = _mm_and_si128(alle, _mm_set1_epi16(short(0xFF80)));
+    oder = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi16(hoch, _mm_setzero_si128()))) != 0xFFFFu ? 0x80u : 0u;
+#endif
+    for (; k < laenge; ++k) {
+        oder |= roh[k];
+        if (b.doppelpunkt < 0 && roh[k] == u':')
+            b.doppelpunkt = k;
+    }
+    b.ascii = oder < 0x80;
+    // Keys begin with a letter: the look ends at once.
+    for (k = 0; k < laenge && !b.buchstaben; ++k)
+        b.buchstaben = ist_ascii_buchstabe(roh[k]);
+    return b;
+}
+
+// A search text looked at once, for the searches of one value.
+struct suchtext_blick {
+    QStringView text;
+    blick b;
+    explicit suchtext_blick(QStringView t) : text(t), b(ansehen(t.utf16(), t.size())) {}
+};
+
+// `finde` for the places whose match ends at or before `ende` (0 <= ende <= text.size()), of a
+// search text looked at already; `ab_eintrag` as for `finde_ascii`.
+fund finde_mit(QStringView text, const suchtext_blick& gesucht, qsizetype ab, qsizetype ende, qsizetype ab_eintrag = -1)
+{
+    const qsizetype laenge = gesucht.text.size();
+    if (ab < 0)
+        ab = 0;
+    if (laenge == 0)
+        return {ab <= ende ? ab : -1, -1};
+    const qsizetype letzte = ende - laenge;
+    if (ab > letzte)
+        return {};
+    // A search text with letters outside ASCII takes the general route. This runs for nearly
+    // every value read: the search text is looked at once and folded as it is compared.
+    const char16_t* roh = gesucht.text.utf16();
+    if (!gesucht.b.ascii)
+        return {text.first(ende).indexOf(gesucht.text, ab, Qt::CaseInsensitive), -1};
+    // Without a letter the search text matches only itself: no character outside ASCII folds
+    // into an ASCII character other than a letter, and letter case touches letters alone.
+    if (!gesucht.b.buchstaben) {
+        const char16_t* daten = text.utf16();
+        for (qsizetype i = ab; i <= letzte;) {
+            const qsizetype p = finde_zeichen(daten, letzte + 1, i, roh[0]);
+            if (p < 0)
+                return {};
+            if (std::equal(roh + 1, roh + laenge, daten + p + 1))
+                return {p, -1};
+            i = p + 1;
+        }
+        return {};
+    }
+    // One place only (is the key right there?): compared where it stands.
+    if (ab == letzte)
+        return {steht_da(text.utf16() + ab, roh, laenge) ? ab : -1, -1};
+    return finde_ascii(text, roh, laenge, gesucht.b.doppelpunkt, ab, letzte, ab_eintrag);
+}
+
+qsizetype finde_bis(QStringView text, QStringView gesucht, qsizetype ab, qsizetype ende)
+{
+    return finde_mit(text, suchtext_blick(gesucht), ab, ende).stelle;
+}
+
+// `wert_ansicht_ab` of a key looked at already, found by a search that gave `eintrag`.
+QStringView wert_ab_mit(QStringView text, qsizetype ab, const suchtext_blick& schluessel, QStringView ende,
+                        qsizetype eintrag)
+{
+    if (ab < 0 || ab > text.size())
+        return {};
+    if (schluessel.text.isEmpty() || ende.isEmpty())
+        return feld_ansicht(feld_ansicht(text.sliced(ab), schluessel.text, 1), ende, 1);
+    const qsizetype q = finde(text, ende, ab);
+    // Only a key that begins before the end of `ende` can cut the value short.
+    const qsizetype grenze = q < 0 ? text.size() : q + ende.size();
+    const qsizetype r
+        = finde_mit(text, schluessel, ab, std::min(text.size(), grenze - 1 + schluessel.text.size()),
+                    eintrag < 0 ? -1 : eintrag + 1)
+              .stelle;
+    if (r < 0)
+        return text.sliced(ab, (q < 0 ? text.size() : q) - ab);
+    // The value ends at the second key unless `ende` lies wholly before it.
+    return text.sliced(ab, (q >= 0 && q + ende.size() <= r ? q : r) - ab);
+}
+
+}
+
+void doppelpunkte_anhaengen(QStringView text, std::vector<qint32>& stellen, std::vector<uchar>& vorzeichen)
+{
+    const char16_t* daten = text.utf16();
+    doppelpunkte_sammeln(text, [&stellen, &vorzeichen, daten](qint32 stelle) {
+        stellen.push_back(stelle);
+        vorzeichen.push_back(vorzeichen_an(daten, stelle));
+    });
+}
+
+aktive_zeile::aktive_zeile(QStringView zeile) : aktive_zeile(zeile, nullptr, nullptr, 0) {}
+
+aktive_zeile::aktive_zeile(QStringView zeile, const qint32* doppelpunkte, const uchar* vorzeichen, qsizetype anzahl)
+    : m_vorher(t_aktive_zeile.zeile), m_vorher_stellen(t_aktive_zeile.vorab_stellen),
+      m_vorher_vorzeichen(t_aktive_zeile.vorab_vorzeichen), m_vorher_anzahl(t_aktive_zeile.vorab_anzahl)
+{
+    // Places are kept as 32-bit numbers; a longer text is searched the usual way.
+    t_aktive_zeile.zeile = zeile.size() < std::numeric_limits<qint32>::max() ? zeile : QStringView();
+    t_aktive_zeile.gebaut = false;
+    const bool vorab = doppelpunkte && vorzeichen;
+    t_aktive_zeile.vorab_stellen = vorab ? doppelpunkte : nullptr;
+    t_aktive_zeile.vorab_vorzeichen = vorab ? vorzeichen : nullptr;
+    t_aktive_zeile.vorab_anzahl = vorab ? anzahl : 0;
+}
+
+aktive_zeile::~aktive_zeile()
+{
+    t_aktive_zeile.zeile = m_vorher;
+    t_aktive_zeile.gebaut = false;
+    t_aktive_zeile.vorab_stellen = m_vorher_stellen;
+    t_aktive_zeile.vorab_vorzeichen = m_vorher_vorzeichen;
+    t_aktive_zeile.vorab_anzahl = m_vorher_anzahl;
+}
+
+qsizetype finde(QStringView text, QStringView gesucht, qsizetype ab)
+{
+    return finde_bis(text, gesucht, ab, text.size());
+}
+
+qsizetype finde_vor(QStringView text, QStringView gesucht, qsizetype ab, qsizetype ende)
+{
+    return finde_bis(text, gesucht, ab, std::clamp<qsizetype>(ende, 0, text.size()));
 }
 
 QStringView feld_ansicht(QStringView text, QStringView trenner, qint64 n)
@@ -257,25 +528,36 @@ QStringView wert_ansicht(QStringView text, QStringView schluessel, QStringView e
 {
     if (schluessel.isEmpty())
         return {};
-    const qsizetype p = finde(text, schluessel);
-    return p < 0 ? QStringView() : wert_ansicht_ab(text, p + schluessel.size(), schluessel, ende);
+    const suchtext_blick blick(schluessel);
+    const fund f = finde_mit(text, blick, 0, text.size());
+    return f.stelle < 0 ? QStringView() : wert_ab_mit(text, f.stelle + schluessel.size(), blick, ende, f.eintrag);
 }
 
 QStringView wert_ansicht_ab(QStringView text, qsizetype ab, QStringView schluessel, QStringView ende)
 {
-    if (ab < 0 || ab > text.size())
+    return wert_ab_mit(text, ab, suchtext_blick(schluessel), ende, -1);
+}
+
+schluessel_wert schluessel_wert_ansicht(QStringView zeile, QStringView schluessel)
+{
+    // The value is field 2 of the line split at the key, trimmed, up to its end mark; it is
+    // empty when the key does not occur or a second key follows after blanks only. The value is
+    // found from the key on, without splitting the whole line.
+    if (schluessel.isEmpty())
         return {};
-    if (schluessel.isEmpty() || ende.isEmpty())
-        return feld_ansicht(feld_ansicht(text.sliced(ab), schluessel, 1), ende, 1);
-    const qsizetype q = finde(text, ende, ab);
-    // Only a key that begins before the end of `ende` can cut the value short.
-    const qsizetype grenze = q < 0 ? text.size() : q + ende.size();
-    const qsizetype r
-        = finde(text.first(std::min(text.size(), grenze - 1 + schluessel.size())), schluessel, ab);
-    if (r < 0)
-        return text.sliced(ab, (q < 0 ? text.size() : q) - ab);
-    // The value ends at the second key unless `ende` lies wholly before it.
-    return text.sliced(ab, (q >= 0 && q + ende.size() <= r ? q : r) - ab);
+    const suchtext_blick blick(schluessel);
+    const fund f = finde_mit(zeile, blick, 0, zeile.size());
+    if (f.stelle < 0)
+        return {};
+    qsizetype anfang = f.stelle + schluessel.size();
+    while (anfang < zeile.size() && zeile[anfang].isSpace())
+        ++anfang;
+    if (anfang >= zeile.size()
+        || finde_mit(zeile, blick, anfang, std::min(zeile.size(), anfang + schluessel.size())).stelle == anfang)
+        return {};
+    const QChar vorne = zeile[anfang];
+    const QStringView ende = vorne == u'[' ? QStringView(u"]") : vorne == u'{' ? QStringView(u"}") : QStringView(u",");
+    return {wert_ab_mit(zeile, anfang, blick, ende, f.eintrag), vorne, true};
 }
 
 QString mynthfield1(QStringView text, QAnyStringView trenner, qint64 n)

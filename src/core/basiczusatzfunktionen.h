@@ -17,6 +17,7 @@
 #include <QtGlobal>
 
 #include <optional>
+#include <vector>
 
 namespace Basiczusatzfunktionen {
 
@@ -31,6 +32,25 @@ inline bool gleich(QStringView a, QStringView b)
     if (a.size() == b.size() && a.data() == b.data())
         return true;
     return gleich_ohne_fall(a, b);
+}
+// True when `a` and `b` are one text: the same characters in the same memory held the same way
+// (one a copy of the other, or both the same literal). Equal then without a look at them, and
+// either may stand for the other.
+inline bool selber_text(const QString& a, const QString& b)
+{
+    auto& x = const_cast<QString::DataPointer&>(a.data_ptr());
+    auto& y = const_cast<QString::DataPointer&>(b.data_ptr());
+    return x.d_ptr() == y.d_ptr() && x.data() == y.data() && x.size == y.size;
+}
+// `a == b`, letter case counting, and as quick where one is a copy of the other: every line
+// read compares values it mostly took from each other.
+inline bool genau_gleich(const QString& a, const QString& b) { return selber_text(a, b) || a == b; }
+// `ziel = quelle`, left alone where `ziel` holds that text already (counting the references of a
+// text for nothing costs more than the look).
+inline void zuweisen(QString& ziel, const QString& quelle)
+{
+    if (!selber_text(ziel, quelle))
+        ziel = quelle;
 }
 
 
@@ -49,26 +69,40 @@ QString mynthfield1(QStringView text, QAnyStringView trenner, qint64 n);
 // ignored as everywhere in the field split (Unicode case folding); -1 when there is none.
 // Fast for the usual ASCII keys and separators.
 qsizetype finde(QStringView text, QStringView gesucht, qsizetype ab = 0);
+// The same as `finde(text.first(ende), gesucht, ab)`, with the line registered below still known
+// as that line.
+qsizetype finde_vor(QStringView text, QStringView gesucht, qsizetype ab, qsizetype ende);
 
 // Field `n` as a view into `text`: no CR/LF removal, no allocation. The building block of the
 // routines above and of the journal value routines, which clean only what they return.
 QStringView feld_ansicht(QStringView text, QStringView trenner, qint64 n);
 
 // While one of these lives, the text it names is the line being evaluated on this thread: a
-// search in exactly that text (same characters in memory, same length) for a key ending in ":"
+// search in exactly that text (same characters in memory, same length) for a key holding a ":"
 // walks an index of the line's ":" built on the first such search, instead of the whole line.
-// Every match of such a key ends at a ":", so the index finds the same first place. The line
+// Every match of such a key has its first ":" at one of the line's, so the index finds the same
+// first place. The line
 // must stay unchanged while registered; a registration made inside another restores the outer.
 class aktive_zeile {
 public:
     explicit aktive_zeile(QStringView zeile);
+    // The same with the index of the line's ":" made already (`doppelpunkte_anhaengen`); it must
+    // stay while the line is registered.
+    aktive_zeile(QStringView zeile, const qint32* doppelpunkte, const uchar* vorzeichen, qsizetype anzahl);
     ~aktive_zeile();
     aktive_zeile(const aktive_zeile&) = delete;
     aktive_zeile& operator=(const aktive_zeile&) = delete;
 
 private:
     QStringView m_vorher;
+    const qint32* m_vorher_stellen = nullptr;
+    const uchar* m_vorher_vorzeichen = nullptr;
+    qsizetype m_vorher_anzahl = 0;
 };
+// The index a search in a registered line walks, behind what the two lists hold: the place of
+// every ":" of `text`, in order, and the character before each, folded (0xFF where none stands
+// there or it folds to no ASCII character). Any thread.
+void doppelpunkte_anhaengen(QStringView text, std::vector<qint32>& stellen, std::vector<uchar>& vorzeichen);
 
 // The text after the first `schluessel` up to the next `ende`: the same view as field 1 at `ende`
 // of field 2 at `schluessel`, so a second `schluessel` before `ende` still ends it. Unlike the
@@ -76,6 +110,17 @@ private:
 QStringView wert_ansicht(QStringView text, QStringView schluessel, QStringView ende);
 // The same from position `ab`, which stands just behind a `schluessel`.
 QStringView wert_ansicht_ab(QStringView text, qsizetype ab, QStringView schluessel, QStringView ende);
+// The value of the key `schluessel` (with its ":") as the journal's value reader takes it: from
+// the first `schluessel` on, blanks passed over, up to the end its first character gives ("["
+// to "]", "{" to "}", else ","), or to a second `schluessel` before that end; nothing (`da`
+// false) when the key does not occur or stands again right behind itself. `vorne` is the
+// value's first character.
+struct schluessel_wert {
+    QStringView wert;
+    QChar vorne;
+    bool da = false;
+};
+schluessel_wert schluessel_wert_ansicht(QStringView zeile, QStringView schluessel);
 
 // A search text in UTF-16, whatever form the caller passed, optionally with a text appended
 // (a key and its ":"). Short texts stay on the stack.

@@ -101,7 +101,10 @@ using staende_nach_pfad = QHash<QString, abschluss_stand>;
     X(QSet<QString>, e_uebergangene_dateien, {})                                                 \
     /* journals told on the error line as unreadable, once each until they read well again: the */ \
     /* periodic reading comes back to them every 10 seconds                                       */ \
-    X(QSet<QString>, e_ungelesen_gemeldete_dateien, {})
+    X(QSet<QString>, e_ungelesen_gemeldete_dateien, {})                                          \
+    /* the threads a read-in of journals uses, the evaluating one included: 1 reads and         */ \
+    /* prepares every file on that thread alone; 0 takes as many as the machine has cores       */ \
+    X(int, w_einlese_faeden, 0)
 
 namespace Datei_ein_und_ausgabe {
 

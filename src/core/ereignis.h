@@ -8,6 +8,8 @@
 // be fed one line in a test and can run away from the GUI thread. The texts are shared, not
 // copied: building one costs a few reference counts.
 
+#include "core/vorab_stellen.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -28,4 +30,9 @@ struct ereignis {
     // data files): what it tells the player, such as a message on the error line, is told now
     // and not again when the line is read again.
     bool erstmals = true;
+    // The places of the values the handler of this event reads, found in `zeile` ahead by the
+    // reader it named (see core/vorab_stellen.h); `vorab_anzahl` 0 when nothing was found ahead.
+    // They stay while the handler runs, not beyond.
+    const vorab_stelle* vorab = nullptr;
+    qsizetype vorab_anzahl = 0;
 };

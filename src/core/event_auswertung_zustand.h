@@ -188,6 +188,8 @@ inline constexpr qint64 k_kein_ende = 99999999999999LL;
     /* for: a replay asks for it hundreds of thousands of times, so it is made once a second    */  \
     X(qint64, m_live_grenze, 0)                                                                      \
     X(qint64, m_live_grenze_sekunde, std::numeric_limits<qint64>::min())                            \
+    /* the clock the mark was worked out by (`Uhr::stand`) */                                         \
+    X(quint64, m_live_grenze_uhr, 0)                                                                 \
     /* the journal lines handed to the dispatcher so far, and by the run before (the stored     */  \
     /* progress): a line read again is not live and tells the player nothing a second time     */  \
     X(gelesene_zeilen, c_gelesene_zeilen, {})                                                        \

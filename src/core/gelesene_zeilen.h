@@ -14,6 +14,8 @@
 // first start). So the lines that told the player something are kept as well, of every journal:
 // few, and each one read before. Such a line never comes for the first time again.
 
+#include "core/basiczusatzfunktionen.h"
+
 #include <QHash>
 #include <QList>
 #include <QSet>
@@ -33,8 +35,8 @@ public:
     {
         if (zeile < 0 || datei.isEmpty())
             return true;
-        // Most lines come from the file of the line before.
-        if (datei != m_letzte_datei)
+        // Most lines come from the file of the line before, named by the same text.
+        if (!Basiczusatzfunktionen::genau_gleich(datei, m_letzte_datei))
             wechseln(datei);
         if (zeile <= m_letzte_bis)
             return false;

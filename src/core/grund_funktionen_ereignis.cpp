@@ -22,9 +22,39 @@ namespace {
 
 bool ist_zeilenende(QChar c) { return c == u'\r' || c == u'\n'; }
 
-// `wert` without CR, LF and the characters of `weg`, then trimmed: one allocation.
+// Whether any of the `n` characters at `daten` is CR, LF or one of `weg` (at most two characters).
+bool haelt_wegfallendes(const char16_t* daten, qsizetype n, QStringView weg)
+{
+    const char16_t w0 = weg.size() > 0 ? weg.utf16()[0] : u'\n';
+    const char16_t w1 = weg.size() > 1 ? weg.utf16()[1] : w0;
+    qsizetype i = 0;
+#ifdef __SSE2__
+    // Values are read for nearly every line, some of them hundreds of characters long (a
+    // planet's materials): eight characters at a time.
+    const __m128i cr = _mm_set1_epi16(short(u'\r'));
+    const __m128i lf = _mm_set1_epi16(short(u'\n'));
+    const __m128i a = _mm_set1_epi16(short(w0));
+    const __m128i b = _mm_set1_epi16(short(w1));
+    for (; i + 8 <= n; i += 8) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(daten + i));
+        const __m128i treffer = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(block, cr), _mm_cmpeq_epi16(block, lf)),
+                                             _mm_or_si128(_mm_cmpeq_epi16(block, a), _mm_cmpeq_epi16(block, b)));
+        if (_mm_movemask_epi8(treffer) != 0)
+            return true;
+    }
+#endif
+    for (; i < n; ++i) {
+        const char16_t c = daten[i];
+        if (c == u'\r' || c == u'\n' || c == w0 || c == w1)
+            return true;
+    }
+    return false;
+}
+
+// `wert` without CR, LF and the characters of `weg` (at most two), then trimmed: one allocation.
 QString bereinigt(QStringView wert, QStringView weg = {})
 {
+    Q_ASSERT(weg.size() <= 2);
     // `weg` holds a character or two: compared in place, not searched as a text per character.
     auto faellt_weg = [&](QChar c) {
         if (ist_zeilenende(c))
@@ -42,10 +72,7 @@ QString bereinigt(QStringView wert, QStringView weg = {})
     while (ende > anfang && (faellt_weg(wert[ende - 1]) || wert[ende - 1].isSpace()))
         --ende;
     // Most values hold nothing to drop inside: then they are copied as they stand.
-    bool nichts_weg = ende > anfang;
-    for (qsizetype i = anfang; i < ende && nichts_weg; ++i)
-        nichts_weg = !faellt_weg(wert[i]);
-    if (nichts_weg)
+    if (ende > anfang && !haelt_wegfallendes(wert.utf16() + anfang, ende - anfang, weg))
         return wert.sliced(anfang, ende - anfang).toString();
     QString ergebnis;
     ergebnis.reserve(ende - anfang);
@@ -597,7 +624,20 @@ QString wert_bis(QStringView zeile, QStringView schluessel, QStringView ende)
 
 QString wert_bis_getrimmt(QStringView zeile, QStringView schluessel, QStringView ende)
 {
-    return bereinigt(Basiczusatzfunktionen::wert_ansicht(zeile, schluessel, ende));
+    return getrimmter_wert(Basiczusatzfunktionen::wert_ansicht(zeile, schluessel, ende));
+}
+
+QString getrimmter_wert(QStringView wert)
+{
+    return bereinigt(wert);
+}
+
+QString typ_aus_wert(const Basiczusatzfunktionen::schluessel_wert& w)
+{
+    if (!w.da)
+        return {};
+    const QStringView weg = w.vorne == u'[' ? QStringView(u"[") : w.vorne == u'{' ? QStringView(u"{") : QStringView(u"}");
+    return bereinigt(w.wert, weg);
 }
 
 QString extrahiere_typ_aus_event(QAnyStringView schluessel, QStringView zeile)
@@ -605,25 +645,7 @@ QString extrahiere_typ_aus_event(QAnyStringView schluessel, QStringView zeile)
     // The key with its ":" (appended unless it ends with one).
     const bool hat_doppelpunkt = schluessel.size() > 0 && schluessel.back() == u':';
     const Basiczusatzfunktionen::suchtext such(schluessel, hat_doppelpunkt ? QStringView() : QStringView(u":"));
-
-    // The value is field 2 of the line split at the key, trimmed, up to its end mark; it is
-    // empty when the key does not occur or a second key follows after blanks only. The value is
-    // found from the key on, without splitting the whole line.
-    const QStringView schluessel_text = such.ansicht();
-    if (schluessel_text.isEmpty())
-        return {};
-    const qsizetype p = Basiczusatzfunktionen::finde(zeile, schluessel_text);
-    if (p < 0)
-        return {};
-    qsizetype anfang = p + schluessel_text.size();
-    while (anfang < zeile.size() && zeile[anfang].isSpace())
-        ++anfang;
-    if (anfang >= zeile.size() || Basiczusatzfunktionen::finde(zeile.first(std::min(zeile.size(), anfang + schluessel_text.size())), schluessel_text, anfang) == anfang)
-        return {};
-    const QChar vorne = zeile[anfang];
-    const QStringView ende = vorne == u'[' ? QStringView(u"]") : vorne == u'{' ? QStringView(u"}") : QStringView(u",");
-    const QStringView weg = vorne == u'[' ? QStringView(u"[") : vorne == u'{' ? QStringView(u"{") : QStringView(u"}");
-    return bereinigt(Basiczusatzfunktionen::wert_ansicht_ab(zeile, anfang, schluessel_text, ende), weg);
+    return typ_aus_wert(Basiczusatzfunktionen::schluessel_wert_ansicht(zeile, such.ansicht()));
 }
 
 }

@@ -21,6 +21,12 @@
 #include <QLatin1StringView>
 #include <QtGlobal>
 
+#include <cstddef>
+
+namespace Basiczusatzfunktionen {
+struct schluessel_wert;
+}
+
 namespace Grund_funktionen {
 
 // True when `zeile` is an event line: after optional blanks "{", then the key "timestamp"
@@ -59,12 +65,26 @@ struct event_kopf {
     QStringView zeitstempel; // the timestamp text as `extrahiere_event_zeit` stores it
     QStringView name;        // the event name as `Extrahiere_event_type` gives it
     qint64 zeit = 0;         // the timestamp as yyyymmddhhmmss
+    size_t name_hash = 0;    // `event_namens_hash(name)` where it was reckoned ahead, else 0
 };
 // True, with `kopf` filled, for a line of that form; false for any other line, which the
 // general routines below read (they give the same name and time for a line of that form).
 // `feld2_ende`, when given, takes where the ", " after the name field stands (-1 when the field
 // runs to the line's end).
 bool event_kopf_lesen(QStringView zeile, event_kopf& kopf, qsizetype* feld2_ende = nullptr);
+
+// The hash by which the dispatcher finds an event name in its table: letter case of ASCII
+// letters ignored. A thread that prepares lines ahead reckons it for the line's name.
+inline size_t event_namens_hash(QStringView name) noexcept
+{
+    size_t h = 1469598103934665603ULL;
+    for (QChar c : name) {
+        const char16_t u = c.unicode();
+        h ^= (u >= u'A' && u <= u'Z') ? char16_t(u + 32) : u;
+        h *= 1099511628211ULL;
+    }
+    return h;
+}
 
 // Room for the read form of a line's first bytes.
 struct kopf_puffer {
@@ -111,6 +131,10 @@ qint64 event_time_in_integer(QStringView zeitstempel);
 QString wert_bis(QStringView zeile, QStringView schluessel, QStringView ende);
 // The same, trimmed.
 QString wert_bis_getrimmt(QStringView zeile, QStringView schluessel, QStringView ende);
+// What `wert_bis_getrimmt` makes of the value `wert_ansicht` found for it.
+QString getrimmter_wert(QStringView wert);
+// What `extrahiere_typ_aus_event` makes of the value `schluessel_wert_ansicht` found for it.
+QString typ_aus_wert(const Basiczusatzfunktionen::schluessel_wert& w);
 
 // The value of `schluessel` (":" appended unless it ends with one) in `zeile`; the empty text
 // when the key does not occur or the line is empty. It reads only the line it is given, on any

@@ -16,4 +16,7 @@ void weiter(qint64 sekunden);
 // Back to the real clock.
 void echte_zeit();
 bool ist_gesetzt();
+// Which clock "now" comes from: a number that changes whenever a test sets its time, moves it on
+// or goes back to the real clock. Between two changes the clock does not go back.
+quint64 stand();
 }

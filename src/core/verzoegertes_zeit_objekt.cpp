@@ -1,5 +1,7 @@
 #include "core/verzoegertes_zeit_objekt.h"
 
+#include "core/basiczusatzfunktionen.h"
+
 #include "core/grund_funktionen_zeit.h"
 
 void verzoegertes_zeit_objekt::objekt_setzen(o_datum_ptr objekt)
@@ -12,7 +14,7 @@ void verzoegertes_zeit_objekt::objekt_setzen(o_datum_ptr objekt)
 
 void verzoegertes_zeit_objekt::zeitstempel_setzen(const QString& zeitstempel)
 {
-    if (m_hat_zeitstempel && zeitstempel == m_zeitstempel)
+    if (m_hat_zeitstempel && Basiczusatzfunktionen::genau_gleich(zeitstempel, m_zeitstempel))
         return;
     m_zeitstempel = zeitstempel;
     m_hat_zeitstempel = true;

@@ -19,7 +19,9 @@
 #include "journal/event_auswertung.h"
 
 #include <algorithm>
+#include <iterator>
 #include <stdexcept>
+#include <vector>
 
 namespace Event_auswertung {
 
@@ -55,19 +57,125 @@ qint64 ganzzahl(const QString& text)
     return Basiczusatzfunktionen::ganzzahl_aus(dezimal(text), 0);
 }
 
-void stern_daten(QStringView z, ed_systeme& system, ed_body& body)
+// What a Scan line's handler reads of it, key by key: each found ahead as a place (see
+// core/vorab_stellen.h), in this order, or looked up when the handler runs. The line is long
+// and the handler reads some twenty values from it; looked up, they took it a quarter of the
+// whole evaluation's time.
+enum scan_nr : int {
+    s_adresse_da, s_adresse, s_stern_system, s_body_id, s_body_name_typ, s_scan_typ, s_body_name,
+    s_stellar_mass_da, s_distanz, s_entdeckt, s_gemappt_da, s_gemappt, s_masse_em_da,
+    s_stellar_mass, s_star_type, s_luminosity, s_subclass,
+    s_masse_em, s_terraform, s_planet_class, s_landable, s_atmosphere, s_gravity, s_temperatur, s_druck,
+    s_volcanism, s_materials,
+    k_scan_stellen
+};
+// How a value is read: up to the next "," and trimmed (`wert`), as its own type of value
+// (`extrahiere_typ_aus_event`), whether the key occurs at all, whether the field after it begins
+// with "true".
+enum class scan_art { wert, typ, da, wahr };
+struct scan_schluessel {
+    QStringView text;
+    scan_art art;
+};
+constexpr scan_schluessel k_scan_schluessel[] = {
+    {u"SystemAddress:", scan_art::da}, {u"SystemAddress:", scan_art::wert}, {u"StarSystem:", scan_art::wert},
+    {u"BodyID:", scan_art::wert}, {u"BodyName:", scan_art::typ}, {u"ScanType:", scan_art::typ},
+    {u"BodyName:", scan_art::wert}, {u"StellarMass:", scan_art::da}, {u"DistanceFromArrivalLS:", scan_art::wert},
+    {u"WasDiscovered:true", scan_art::da}, {u"WasMapped", scan_art::da}, {u"WasMapped:", scan_art::wahr},
+    {u"MassEM:", scan_art::da}, {u"StellarMass:", scan_art::wert}, {u"StarType:", scan_art::wert},
+    {u"Luminosity:", scan_art::typ}, {u"Subclass:", scan_art::wert}, {u"MassEM:", scan_art::wert},
+    {u"TerraformState:", scan_art::wert}, {u"PlanetClass:", scan_art::wert}, {u"Landable:", scan_art::wert},
+    {u"Atmosphere:", scan_art::typ}, {u"SurfaceGravity:", scan_art::typ}, {u"SurfaceTemperature:", scan_art::typ},
+    {u"SurfacePressure:", scan_art::typ}, {u"Volcanism:", scan_art::typ}, {u"Materials:", scan_art::typ},
+};
+static_assert(std::size(k_scan_schluessel) == k_scan_stellen);
+
+bool feld_beginnt_wahr(QStringView z, QStringView schluessel)
+{
+    return Basiczusatzfunktionen::mynthfield(z, schluessel, 2).startsWith(QLatin1String("true"), Qt::CaseInsensitive);
+}
+
+// The places of a Scan line's values, on a thread that prepares the journal files.
+bool scan_stellen_lesen(QStringView z, std::vector<vorab_stelle>& aus)
+{
+    const size_t anfang = aus.size();
+    aus.resize(anfang + k_scan_stellen);
+    vorab_stelle* stellen = aus.data() + anfang;
+    for (int nr = 0; nr < k_scan_stellen; ++nr) {
+        const scan_schluessel& k = k_scan_schluessel[nr];
+        vorab_stelle& s = stellen[nr];
+        switch (k.art) {
+        case scan_art::wert:
+            if (!vorab_stelle_von(z, Basiczusatzfunktionen::wert_ansicht(z, k.text, u","), s))
+                return false;
+            break;
+        case scan_art::typ: {
+            const auto w = Basiczusatzfunktionen::schluessel_wert_ansicht(z, k.text);
+            if (!vorab_stelle_von(z, w.wert, s))
+                return false;
+            s.vorne = w.vorne.unicode();
+            s.da = w.da;
+            break;
+        }
+        case scan_art::da: s.da = finde(z, k.text) >= 0; break;
+        case scan_art::wahr: s.da = feld_beginnt_wahr(z, k.text); break;
+        }
+    }
+    return true;
+}
+
+// The values of a Scan line: from the places found ahead, or looked up in the line as it is.
+class scan_werte {
+public:
+    explicit scan_werte(const ereignis& e)
+        : m_z(e.zeile), m_s(e.vorab_anzahl == k_scan_stellen ? e.vorab : nullptr)
+    {
+    }
+    QString wert(scan_nr nr) const
+    {
+        Q_ASSERT(k_scan_schluessel[nr].art == scan_art::wert);
+        return m_s ? Grund_funktionen::getrimmter_wert(vorab_ansicht(m_z, m_s[nr]))
+                   : wert_bis_getrimmt(m_z, k_scan_schluessel[nr].text, u",");
+    }
+    QString typ(scan_nr nr) const
+    {
+        Q_ASSERT(k_scan_schluessel[nr].art == scan_art::typ);
+        if (!m_s)
+            return extrahiere_typ_aus_event(k_scan_schluessel[nr].text, m_z);
+        return Grund_funktionen::typ_aus_wert({vorab_ansicht(m_z, m_s[nr]), QChar(m_s[nr].vorne), m_s[nr].da});
+    }
+    bool da(scan_nr nr) const
+    {
+        Q_ASSERT(k_scan_schluessel[nr].art == scan_art::da || k_scan_schluessel[nr].art == scan_art::wahr);
+        if (m_s)
+            return m_s[nr].da;
+        return k_scan_schluessel[nr].art == scan_art::wahr ? feld_beginnt_wahr(m_z, k_scan_schluessel[nr].text)
+                                                            : finde(m_z, k_scan_schluessel[nr].text) >= 0;
+    }
+    qint64 adresse() const
+    {
+        return m_s ? adresse_aus_wert(m_s[s_adresse_da].da, vorab_ansicht(m_z, m_s[s_adresse])) : zeilen_adresse(m_z);
+    }
+    qint64 body_id() const { return m_s ? body_id_aus_wert(vorab_ansicht(m_z, m_s[s_body_id])) : body_id_der_zeile(m_z); }
+
+private:
+    QStringView m_z;
+    const vorab_stelle* m_s;
+};
+
+void stern_daten(const scan_werte& z, ed_systeme& system, ed_body& body)
 {
     body.flag_is_sun = true;
-    body.d_masse = dezimal(wert(z, u"StellarMass:"));
-    QString typ = wert(z, u"StarType:");
+    body.d_masse = dezimal(z.wert(s_stellar_mass));
+    QString typ = z.wert(s_star_type);
     const qint64 klasse = Suchen::ermittele_stern_id(typ);
-    const QString leuchtkraft = extrahiere_typ_aus_event(u"Luminosity:", z);
+    const QString leuchtkraft = z.typ(s_luminosity);
     body.e_stern_typen = QString::number(klasse) + QLatin1Char(';') + leuchtkraft;
     if (gleich(body.e_name, u"A") && system.e_system_sterne.isEmpty())
         system.e_system_sterne = QStringLiteral("A-") + body.e_stern_typen;
     else
         system.e_system_sterne += QLatin1Char(',') + body.e_name + QLatin1Char('-') + body.e_stern_typen;
-    typ += wert(z, u"Subclass:");
+    typ += z.wert(s_subclass);
     body.e_typ_lang = typ;
     const auto klasse_k = Grund_funktionen::faktor_k(body.e_typ_lang, false, true);
     body.w_k = klasse_k.k;
@@ -90,21 +198,21 @@ QString stern_typen_des_planeten(const ed_systeme& system, const ed_body& body)
     return typen + QLatin1Char(',') + typen;
 }
 
-void planet_daten(QStringView z, ed_systeme& system, qint64 body_id, bool auto_scan, bool hatte_masse)
+void planet_daten(const scan_werte& z, ed_systeme& system, qint64 body_id, bool auto_scan, bool hatte_masse)
 {
     ed_body& body = *system.bodies.at(body_id);
-    body.d_masse = dezimal(wert(z, u"MassEM:"));
+    body.d_masse = dezimal(z.wert(s_masse_em));
     body.flag_is_sun = false;
-    if (gleich(wert(z, u"TerraformState:"), u"Terraformable"))
+    if (gleich(z.wert(s_terraform), u"Terraformable"))
         body.flag_terraformierbar = true;
-    body.e_typ_lang = wert(z, u"PlanetClass:");
-    body.flag_landable = gleich(wert(z, u"Landable:"), u"true");
-    body.e_atmosph_typ = Suchen::ermittle_atmosphaeren_nr(extrahiere_typ_aus_event(u"Atmosphere:", z).trimmed());
-    body.d_suface_gravity = ed_body::schwerkraft_aus_journal(dezimal(extrahiere_typ_aus_event(u"SurfaceGravity:", z).trimmed()));
-    body.d_surface_temp = dezimal(extrahiere_typ_aus_event(u"SurfaceTemperature:", z).trimmed());
-    body.d_suface_pressure = ed_body::druck_aus_journal(dezimal(extrahiere_typ_aus_event(u"SurfacePressure:", z).trimmed()));
-    body.e_volcanism = Suchen::ermittle_vulkanismus_nr(extrahiere_typ_aus_event(u"Volcanism:", z).trimmed(), false);
-    body.e_mats = Suchen::ermittele_bio_mats_von_planet(extrahiere_typ_aus_event(u"Materials:", z));
+    body.e_typ_lang = z.wert(s_planet_class);
+    body.flag_landable = gleich(z.wert(s_landable), u"true");
+    body.e_atmosph_typ = Suchen::ermittle_atmosphaeren_nr(z.typ(s_atmosphere).trimmed());
+    body.d_suface_gravity = ed_body::schwerkraft_aus_journal(dezimal(z.typ(s_gravity).trimmed()));
+    body.d_surface_temp = dezimal(z.typ(s_temperatur).trimmed());
+    body.d_suface_pressure = ed_body::druck_aus_journal(dezimal(z.typ(s_druck).trimmed()));
+    body.e_volcanism = Suchen::ermittle_vulkanismus_nr(z.typ(s_volcanism).trimmed(), false);
+    body.e_mats = Suchen::ermittele_bio_mats_von_planet(z.typ(s_materials));
     const auto klasse_k = Grund_funktionen::faktor_k(body.e_typ_lang, body.flag_terraformierbar, body.flag_is_sun);
     body.e_typ_kurz = klasse_k.kurz.trimmed();
     body.w_k = klasse_k.k;
@@ -165,15 +273,16 @@ QStringList verkaufte_systeme(const QString& z)
 void event_Scan(const ereignis& e)
 {
     const QString& z = e.zeile;
+    const scan_werte w(e);
     // A scan names its system: one that reaches us after the jump to another system belongs to
     // the system left behind and must not land in the new one.
-    const qint64 adresse = zeilen_adresse(z);
+    const qint64 adresse = w.adresse();
     if (adresse >= 0 && m_aktuelles_system_nr > 0 && adresse != m_aktuelles_system_nr)
         return;
 
     // Before the file's first arrival (a journal begun mid-session) the scan's own system
     // stands for the current one.
-    const QString system_name = e_aktuelles_system.isEmpty() ? wert(z, u"StarSystem:") : e_aktuelles_system;
+    const QString system_name = e_aktuelles_system.isEmpty() ? w.wert(s_stern_system) : e_aktuelles_system;
     ed_item_kgb_cb_uc_ptr item = gemerktes_item(adresse);
     if (!item)
         item = item_neu_suchen(system_name, m_aktuelles_system_nr > 0 ? m_aktuelles_system_nr : adresse, e.zeit);
@@ -182,12 +291,12 @@ void event_Scan(const ereignis& e)
     if (!e_akt_gal_reg_nr.isEmpty())
         system.e_galactic_region_nr = e_akt_gal_reg_nr;
 
-    const qint64 body_id = body_id_der_zeile(z);
-    body_liste_verlaengern(system, body_id, name_nach_system(extrahiere_typ_aus_event(u"BodyName:", z), system.e_name), true);
+    const qint64 body_id = w.body_id();
+    body_liste_verlaengern(system, body_id, name_nach_system(w.typ(s_body_name_typ), system.e_name), true);
 
-    const QString scan_typ = extrahiere_typ_aus_event(u"ScanType:", z);
+    const QString scan_typ = w.typ(s_scan_typ);
     const bool auto_scan = gleich(scan_typ, u"AutoScan");
-    const QString voller_name = wert(z, u"BodyName:");
+    const QString voller_name = w.wert(s_body_name);
     const QString kurzname = Basiczusatzfunktionen::mynthfield(voller_name, system_name, 2).trimmed();
 
     ed_body& body = *system.bodies.at(body_id);
@@ -196,7 +305,7 @@ void event_Scan(const ereignis& e)
     bool stern = false;
     if (erster_scan) {
         hatte_masse = body.d_masse > 0;
-        stern = enthaelt(z, u"StellarMass:");
+        stern = w.da(s_stellar_mass_da);
         body.w_body_id = body_id;
         if (stern && gleich(kurzname, u"A")) {
             body.flag_is_main_star = true;
@@ -205,7 +314,7 @@ void event_Scan(const ereignis& e)
             body.e_name = QStringLiteral("A");
             body.flag_is_main_star = true;
         } else {
-            body.d_distanz = dezimal(wert(z, u"DistanceFromArrivalLS:"));
+            body.d_distanz = dezimal(w.wert(s_distanz));
             if (body.d_distanz < 0.0000001) {
                 body.flag_is_main_star = true;
                 system.w_main_star_id = body_id;
@@ -223,24 +332,21 @@ void event_Scan(const ereignis& e)
     else if (erster_scan)
         body.flag_nur_navboje = true;
     body.e_scan = z;
-    if (enthaelt(z, u"WasDiscovered:true")) {
+    if (w.da(s_entdeckt)) {
         body.flag_discovered = true;
     } else if (body.flag_is_main_star) {
         system.flag_erste_entdkg = true;
         if (zvf::flag_ansage_unentdecktes_system && e.live)
             dienste().ansage(QStringLiteral("System ist unentdeckt"));
     }
-    if (enthaelt(z, u"WasMapped")) {
-        const QString gemappt = Basiczusatzfunktionen::mynthfield(z, u"WasMapped:", 2);
-        if (gemappt.startsWith(QLatin1String("true"), Qt::CaseInsensitive))
-            body.flag_ist_gemappt = true;
-    }
+    if (w.da(s_gemappt_da) && w.da(s_gemappt))
+        body.flag_ist_gemappt = true;
 
     if (stern)
-        stern_daten(z, system, body);
-    else if (enthaelt(z, u"MassEM:"))
-        planet_daten(z, system, body_id, auto_scan, hatte_masse);
-    else if (!enthaelt(z, u"StellarMass:"))
+        stern_daten(w, system, body);
+    else if (w.da(s_masse_em_da))
+        planet_daten(w, system, body_id, auto_scan, hatte_masse);
+    else if (!w.da(s_stellar_mass_da))
         body.d_masse = 0;
     // A star scanned again keeps what its first scan gave it: its entry in the star list is
     // made once, and its mass, class and value stay.
@@ -380,6 +486,7 @@ void event_multi_sell_expl_data(const ereignis& e)
 void erkundung_anbinden()
 {
     registriere_handler(u"Scan", &event_Scan);
+    registriere_vorab_leser(u"Scan", &scan_stellen_lesen);
     registriere_handler(u"FSSDiscoveryScan", &event_FSSDiscoveryScan);
     registriere_handler(u"SAAScanComplete", &event_SAAScanComplete);
     registriere_handler(u"MultiSellExplorationData", &event_multi_sell_expl_data);

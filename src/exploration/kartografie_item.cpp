@@ -69,12 +69,24 @@ qint64 zeilen_adresse(QStringView zeile)
 {
     if (Basiczusatzfunktionen::finde(zeile, u"SystemAddress:") < 0)
         return -1;
-    return Basiczusatzfunktionen::mystringtoint64(Grund_funktionen::wert_bis_getrimmt(zeile, u"SystemAddress:", u","));
+    return adresse_aus_wert(true, Basiczusatzfunktionen::wert_ansicht(zeile, u"SystemAddress:", u","));
+}
+
+qint64 adresse_aus_wert(bool da, QStringView wert)
+{
+    if (!da)
+        return -1;
+    return Basiczusatzfunktionen::mystringtoint64(Grund_funktionen::getrimmter_wert(wert));
 }
 
 qint64 body_id_der_zeile(QStringView zeile, QStringView schluessel)
 {
-    const QString text = Grund_funktionen::wert_bis_getrimmt(zeile, schluessel, u",");
+    return body_id_aus_wert(Basiczusatzfunktionen::wert_ansicht(zeile, schluessel, u","));
+}
+
+qint64 body_id_aus_wert(QStringView wert)
+{
+    const QString text = Grund_funktionen::getrimmter_wert(wert);
     const qint64 id = Basiczusatzfunktionen::ganzzahl_aus(Basiczusatzfunktionen::journal_dezimal(text, 0.0), 0);
     if (id < 0 || id > k_max_body_id)
         throw std::out_of_range(QStringLiteral("BodyID %1 liegt außerhalb von 0 bis %2")

@@ -33,10 +33,15 @@ ed_item_kgb_cb_uc_ptr item_neu_suchen(const QString& name, qint64 adresse, qint6
 
 // The line's own system address; -1 when the line has none.
 qint64 zeilen_adresse(QStringView zeile);
+// The same of what the line holds: whether "SystemAddress:" occurs and the value
+// `wert_ansicht` finds for it up to the next ",".
+qint64 adresse_aus_wert(bool da, QStringView wert);
 
 // The body id of the line after `schluessel` (0 when it names none), refused with an error
 // (std::out_of_range, naming the id) outside the ids a system can have, negative ids included.
 qint64 body_id_der_zeile(QStringView zeile, QStringView schluessel = u"BodyID:");
+// The same of the value `wert_ansicht` finds for the key up to the next ",".
+qint64 body_id_aus_wert(QStringView wert);
 
 // The text after the system's name in a body name (the blank after the name kept); empty when
 // the body name does not hold it.

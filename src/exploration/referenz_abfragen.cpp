@@ -3,6 +3,8 @@
 #include "core/basiczusatzfunktionen.h"
 #include "core/zentrale_variablen_festlegungen.h"
 
+#include <QVarLengthArray>
+
 namespace Suchen {
 
 namespace zvf = zentrale_variablen_festlegungen;
@@ -52,7 +54,7 @@ QString ermittle_atmosphaeren_nr(QStringView atmosphaere)
             return feld(zeile, 2).toString();
     }
     for (const QString& zeile : zvf::e_k_atmosphaeren_typen) {
-        if (zeile.contains(gesucht, Qt::CaseInsensitive))
+        if (Basiczusatzfunktionen::finde(zeile, gesucht) >= 0)
             return feld(zeile, 2).toString();
     }
     return QStringLiteral("999");
@@ -75,19 +77,52 @@ QString ermittle_vulkanismus_nr(QStringView vulkanismus, bool ganze_zeile)
     }
     for (const QString& zeile : zvf::e_k_vulkanismus_typen) {
         const QStringView name = feld(zeile, 1);
-        if (!name.isEmpty() && vulkanismus.contains(name, Qt::CaseInsensitive))
+        if (!name.isEmpty() && Basiczusatzfunktionen::finde(vulkanismus, name) >= 0)
             return antwort(zeile);
     }
     return ganze_zeile ? QStringLiteral("unknown:999;") : QStringLiteral("999");
 }
 
+namespace {
+
+// The places of a row's TABs, behind which `steht_vor_tab` looks.
+using tab_stellen = QVarLengthArray<qsizetype, 8>;
+tab_stellen tabs_von(QStringView zeile)
+{
+    tab_stellen tabs;
+    for (qsizetype t = 0; t < zeile.size(); ++t) {
+        if (zeile[t] == u'\t')
+            tabs.append(t);
+    }
+    return tabs;
+}
+
+// Whether the row holds `name` right before one of its TABs (at `tabs`), letter case ignored: the
+// same as a search of the name and its TAB, which matches only right before a TAB.
+bool steht_vor_tab(QStringView zeile, const tab_stellen& tabs, QStringView name)
+{
+    // Where the characters before the TAB and the name's last are both ASCII they must be alike
+    // but for the letter case (bit 5 of a letter); only there the whole name is compared.
+    const char16_t letztes = name.isEmpty() ? 0 : name.back().unicode();
+    for (const qsizetype t : tabs) {
+        if (t < name.size())
+            continue;
+        const char16_t davor = t > 0 ? zeile[t - 1].unicode() : 0;
+        if (!name.isEmpty() && davor < 0x80 && letztes < 0x80 && (davor | 0x20) != (letztes | 0x20))
+            continue;
+        if (gleich(zeile.sliced(t - name.size(), name.size()), name))
+            return true;
+    }
+    return false;
+}
+
+}
+
 QString ermittele_vyk_mat_nr(QStringView name)
 {
-    // Name or symbol followed by its TAB: both fields of a row end in one. Built on the stack:
-    // every material of every planet scan comes here.
-    const Basiczusatzfunktionen::suchtext schluessel(name, u"\t");
+    // Name or symbol followed by its TAB: both fields of a row end in one.
     for (const QString& zeile : zvf::e_vyk_mats) {
-        if (Basiczusatzfunktionen::finde(zeile, schluessel.ansicht()) >= 0)
+        if (steht_vor_tab(zeile, tabs_von(zeile), name))
             return feld(zeile, 3).toString();
     }
     return {};
@@ -98,20 +133,42 @@ QString ermittele_bio_mats_von_planet(QStringView materialien)
     QString ergebnis;
     if (materialien.isEmpty())
         return ergebnis;
+    // The materials' names in their order, each then given the code of the first row that names
+    // it (as `ermittele_vyk_mat_nr` gives it): the rows are looked at once for all of a planet's
+    // materials, not once for each.
     static constexpr QStringView k_name = u"Name:";
+    QVarLengthArray<QStringView, 24> namen;
     qsizetype p = Basiczusatzfunktionen::finde(materialien, k_name);
     while (p >= 0) {
         const qsizetype anfang = p + k_name.size();
         const qsizetype naechster = Basiczusatzfunktionen::finde(materialien, k_name, anfang);
         const QStringView stueck = materialien.mid(anfang, naechster < 0 ? -1 : naechster - anfang);
         const qsizetype komma = stueck.indexOf(u',');
-        const QString code = ermittele_vyk_mat_nr((komma < 0 ? stueck : stueck.left(komma)).trimmed());
-        if (!code.isEmpty()) {
-            if (!ergebnis.isEmpty())
-                ergebnis += QLatin1Char(',');
-            ergebnis += code;
-        }
+        namen.append((komma < 0 ? stueck : stueck.left(komma)).trimmed());
         p = naechster;
+    }
+    QVarLengthArray<QStringView, 24> codes(namen.size(), QStringView());
+    qsizetype offen = namen.size();
+    for (const QString& zeile : zvf::e_vyk_mats) {
+        if (offen == 0)
+            break;
+        const tab_stellen tabs = tabs_von(zeile);
+        for (qsizetype m = 0; m < namen.size(); ++m) {
+            if (codes[m].isNull() && steht_vor_tab(zeile, tabs, namen[m])) {
+                codes[m] = feld(zeile, 3);
+                // A code of no characters is a code found all the same.
+                if (codes[m].isNull())
+                    codes[m] = QStringView(u"");
+                --offen;
+            }
+        }
+    }
+    for (const QStringView code : codes) {
+        if (code.isEmpty())
+            continue;
+        if (!ergebnis.isEmpty())
+            ergebnis += QLatin1Char(',');
+        ergebnis += code;
     }
     return ergebnis;
 }

@@ -135,24 +135,29 @@ void letzte_benutzte_dateien_laden(const QString& payload)
     gespeichert.append(d);
 }
 
+void fortschritt_uebernehmen(cl_datei& datei, const cl_datei& s)
+{
+    if (datei.m_letzte_datei_laenge < s.m_letzte_datei_laenge)
+        datei.m_letzte_datei_laenge = s.m_letzte_datei_laenge;
+    datei.m_letzte_zeile = s.m_letzte_zeile;
+    // The commander with his number and account: the file's lines are his, whoever is
+    // current when they are read (two game accounts may write journals side by side).
+    datei.e_cmdr = s.e_cmdr;
+    datei.w_interne_cmdr_id = s.w_interne_cmdr_id;
+    datei.m_fid = s.m_fid;
+    datei.e_akt_system = s.e_akt_system;
+    datei.e_akt_station = s.e_akt_station;
+    datei.e_akt_station_anzeige = s.e_akt_station_anzeige;
+    datei.e_akt_system_fraktion = s.e_akt_system_fraktion;
+    datei.e_akt_station_fraktion = s.e_akt_station_fraktion;
+}
+
 void checke_datei_bei_start(cl_datei& datei)
 {
     for (const auto& s : Grund_funktionen::aus_inf_datei_geladene_dateien) {
         if (!s || s->e_datei_name.compare(datei.e_datei_name, Qt::CaseInsensitive) != 0)
             continue;
-        if (datei.m_letzte_datei_laenge < s->m_letzte_datei_laenge)
-            datei.m_letzte_datei_laenge = s->m_letzte_datei_laenge;
-        datei.m_letzte_zeile = s->m_letzte_zeile;
-        // The commander with his number and account: the file's lines are his, whoever is
-        // current when they are read (two game accounts may write journals side by side).
-        datei.e_cmdr = s->e_cmdr;
-        datei.w_interne_cmdr_id = s->w_interne_cmdr_id;
-        datei.m_fid = s->m_fid;
-        datei.e_akt_system = s->e_akt_system;
-        datei.e_akt_station = s->e_akt_station;
-        datei.e_akt_station_anzeige = s->e_akt_station_anzeige;
-        datei.e_akt_system_fraktion = s->e_akt_system_fraktion;
-        datei.e_akt_station_fraktion = s->e_akt_station_fraktion;
+        fortschritt_uebernehmen(datei, *s);
         return;
     }
 }

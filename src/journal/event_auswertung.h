@@ -20,6 +20,7 @@ class ed_mission;
 class ed_tick_ergebnis;
 class cl_datei;
 class journal_zeilen;
+class namens_auswahl;
 class ed_systeme;
 
 namespace Event_auswertung {
@@ -38,6 +39,11 @@ void event_auswertung(const QString& zeile, qint64 zeilen_index = -1, const QStr
 // evaluates (most of a long replay) are never converted. Evaluates exactly as the call above
 // with `zeilen.at(index)`.
 void event_auswertung(const journal_zeilen& zeilen, qsizetype index, const QString& datei = {});
+
+// The names of the events whose lines the dispatcher takes whole (a branch of its own or a
+// registered handler), as the wiring stands now: a thread that prepares files ahead brings those
+// lines into read form (`journal_zeilen::vorbereiten`). A set of its own that nothing changes.
+std::shared_ptr<const namens_auswahl> ausgewertete_namen();
 
 // Replays the loaded journal files, each from behind its stored progress, and writes the game
 // state and the progress back into each file record. The state held after it is that of the

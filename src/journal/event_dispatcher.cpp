@@ -28,8 +28,11 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 #include <limits>
+#include <memory>
+#include <new>
 #include <optional>
 #include <stdexcept>
 #include <vector>
@@ -61,8 +64,9 @@ enum class zweig {
 constexpr auto k_erster_missions_zweig = zweig::CargoDepot;
 constexpr auto k_erster_cmdr_zweig = zweig::Backpack;
 
-// The event names in the order of the enumeration above.
-constexpr const char16_t* k_namen[] = {
+// The event names in the order of the enumeration above (as views: their lengths are asked for
+// every line).
+constexpr QStringView k_namen[] = {
     u"ReceiveText", u"ShipTargeted", u"Music", u"LoadGame", u"ApproachBody", u"LeaveBody",
     u"ColonisationConstructionDepot", u"ColonisationContribution", u"Commander", u"NewCommander", u"Docked",
     u"Fileheader", u"Continued", u"StartJump", u"SupercruiseEntry", u"SupercruiseExit", u"SupercruiseDestinationDrop",
@@ -84,7 +88,7 @@ constexpr int k_zweig_anzahl = int(std::size(k_namen));
 
 // Frequent events without a branch. Known by name, their lines get the name text without an
 // allocation like the others; the first two are not evaluated at all.
-constexpr const char16_t* k_weitere_namen[] = {
+constexpr QStringView k_weitere_namen[] = {
     u"FSSSignalDiscovered", u"UnderAttack", u"BackpackChange", u"FSDTarget", u"FuelScoop", u"MiningRefined",
     u"SuitLoadout", u"ReservoirReplenished", u"DockingRequested", u"DockingGranted", u"ShieldState",
     u"CommunityGoal", u"NpcCrewPaidWage", u"ScanBaryCentre", u"FSSAllBodiesFound", u"Friends",
@@ -94,19 +98,8 @@ constexpr int k_nr_FSSSignalDiscovered = k_zweig_anzahl;
 constexpr int k_nr_UnderAttack = k_zweig_anzahl + 1;
 constexpr int k_namens_anzahl = k_zweig_anzahl + int(std::size(k_weitere_namen));
 
-// Event names are ASCII; folding them by hand avoids a lower-case copy of every name.
-char16_t klein(char16_t c) { return (c >= u'A' && c <= u'Z') ? char16_t(c + 32) : c; }
-
 struct name_hash {
-    size_t operator()(QStringView s) const noexcept
-    {
-        size_t h = 1469598103934665603ULL;
-        for (QChar c : s) {
-            h ^= klein(c.unicode());
-            h *= 1099511628211ULL;
-        }
-        return h;
-    }
+    size_t operator()(QStringView s) const noexcept { return Grund_funktionen::event_namens_hash(s); }
 };
 
 // Open-addressing table over the event names: the dispatcher's own branches, the frequent names
@@ -120,14 +113,17 @@ public:
         for (int i = 0; i < k_namens_anzahl; ++i)
             eintragen(i);
         m_handler.resize(k_namens_anzahl);
+        m_leser.resize(k_namens_anzahl);
     }
     // The number of `name` (letter case ignored): below `k_zweig_anzahl` its branch; -1 when
     // the table does not hold it.
-    int finde(QStringView name) const
+    int finde(QStringView name) const { return finde(name, name_hash{}(name)); }
+    // The same with the name's hash reckoned already.
+    int finde(QStringView name, size_t hash) const
     {
         if (name.isEmpty())
             return -1;
-        size_t p = name_hash{}(name) & (k_groesse - 1);
+        size_t p = hash & (k_groesse - 1);
         while (m_platz[p] >= 0) {
             if (Basiczusatzfunktionen::gleich_ohne_fall(name, text(m_platz[p])))
                 return m_platz[p];
@@ -139,9 +135,9 @@ public:
     QStringView text(int nr) const
     {
         if (nr < k_zweig_anzahl)
-            return QStringView(k_namen[nr]);
+            return k_namen[nr];
         if (nr < k_namens_anzahl)
-            return QStringView(k_weitere_namen[nr - k_zweig_anzahl]);
+            return k_weitere_namen[nr - k_zweig_anzahl];
         return m_weitere.at(nr - k_namens_anzahl);
     }
     // The number of `name`, taken into the table when it is new.
@@ -157,9 +153,14 @@ public:
         const int neu = k_namens_anzahl + int(m_weitere.size()) - 1;
         eintragen(neu);
         m_handler.resize(neu + 1);
+        m_leser.resize(neu + 1);
         return neu;
     }
     std::vector<QVarLengthArray<event_handler, 2>>& handler() { return m_handler; }
+    // The reader of the places of number `nr`'s values, found ahead (null: none).
+    std::vector<vorab_leser>& leser() { return m_leser; }
+    vorab_leser leser_von(int nr) const { return nr >= 0 && size_t(nr) < m_leser.size() ? m_leser[size_t(nr)] : nullptr; }
+    size_t handler_anzahl() const { return m_handler.size(); }
     const QVarLengthArray<event_handler, 2>* handler_von(int nr) const
     {
         return nr >= 0 && size_t(nr) < m_handler.size() && !m_handler[nr].isEmpty() ? &m_handler[nr] : nullptr;
@@ -178,6 +179,7 @@ private:
     int m_platz[k_groesse];
     QStringList m_weitere;
     std::vector<QVarLengthArray<event_handler, 2>> m_handler;
+    std::vector<vorab_leser> m_leser;
 };
 
 // The table is filled at start by the wiring; a reset of the modules keeps the program's wiring.
@@ -390,15 +392,20 @@ void gemeinsamer_schluss(const QString& datei, qint64 zeile)
 {
     // Most lines change none of the four parts; then the text stays as it is.
     positions_teile& t = c_letzte_positions_teile;
-    const bool gleich_wie_vorher = !e_aktuelle_position.isEmpty() && t.body == e_akt_body && t.system == e_aktuelles_system
-        && t.station == e_aktuelle_station_anzeige && t.zustand == e_aktueller_zustand;
+    using Basiczusatzfunktionen::genau_gleich;
+    const bool gleich_wie_vorher = !e_aktuelle_position.isEmpty() && genau_gleich(t.body, e_akt_body)
+        && genau_gleich(t.system, e_aktuelles_system) && genau_gleich(t.station, e_aktuelle_station_anzeige)
+        && genau_gleich(t.zustand, e_aktueller_zustand);
     if (!gleich_wie_vorher) {
         t = {e_akt_body, e_aktuelles_system, e_aktuelle_station_anzeige, e_aktueller_zustand};
         e_aktuelle_position = positions_text();
     }
 
-    if (auto cmdr = aktueller_cmdr()) {
-        if (cmdr->m_lst_upd_time <= m_aktuelle_event_zeit && cmdr->e_position != e_aktuelle_position) {
+    // The current commander as `aktueller_cmdr` gives it, without counting a reference for every line.
+    if (w_aktueller_cmdr_index >= cl_cmdrs.size())
+        throw std::out_of_range("Kommandantenindex außerhalb der Liste");
+    if (ed_cmdr* cmdr = w_aktueller_cmdr_index < 0 ? nullptr : cl_cmdrs.at(w_aktueller_cmdr_index).get()) {
+        if (cmdr->m_lst_upd_time <= m_aktuelle_event_zeit && !genau_gleich(cmdr->e_position, e_aktuelle_position)) {
             cmdr->e_position = e_aktuelle_position;
             Cmdr_stempel::setzen(*cmdr, m_aktuelle_event_zeit, datei, zeile);
         }
@@ -448,16 +455,47 @@ QString datei_von(const QString& datei)
 class zeilen_quelle {
 public:
     explicit zeilen_quelle(const QString& text) : m_text(&text) {}
-    zeilen_quelle(QLatin1StringView roh, const QByteArray& bytes) : m_roh(roh), m_bytes(&bytes) {}
+    // Element `index` of `zeilen`, held as the bytes `roh`; what was prepared ahead for it is
+    // taken from there.
+    zeilen_quelle(QLatin1StringView roh, const journal_zeilen& zeilen, qsizetype index)
+        : m_roh(roh), m_zeilen(&zeilen), m_index(index), m_vorbereitet(zeilen.lese_form_vorbereitet(index))
+    {
+    }
     bool ist_roh() const { return m_text == nullptr; }
     QLatin1StringView roh() const { return m_roh; }
     // The bytes `roh` points into.
-    const QByteArray& bytes() const { return *m_bytes; }
+    const QByteArray& bytes() const { return m_zeilen->bytes(); }
+    // The head of a line of bytes: read ahead, or from its first bytes now.
+    bool kopf_aus_roh(Grund_funktionen::kopf_puffer& puffer, Grund_funktionen::event_kopf& kopf) const
+    {
+        switch (m_zeilen->kopf_vorbereitet(m_index, kopf)) {
+        case journal_zeilen::kopf_stand::gelesen: return true;
+        case journal_zeilen::kopf_stand::nicht_lesbar: return false;
+        case journal_zeilen::kopf_stand::offen: break;
+        }
+        return Grund_funktionen::event_kopf_aus_roh(m_roh, puffer, kopf);
+    }
+    // The line in read form when it was made ahead; null otherwise.
+    const QString* vorbereitet() const { return m_vorbereitet; }
+    // The places of the ":" of `text`, when `text` is exactly that line made ahead.
+    bool doppelpunkte_fuer(const QString& text, const qint32*& stellen, const uchar*& vorzeichen, qsizetype& anzahl) const
+    {
+        return m_vorbereitet && text.constData() == m_vorbereitet->constData() && text.size() == m_vorbereitet->size()
+            && m_zeilen->doppelpunkte_vorbereitet(m_index, stellen, vorzeichen, anzahl);
+    }
+    // The places of the values of `text` found ahead, when `text` is exactly that line made ahead.
+    bool stellen_fuer(const QString& text, const vorab_stelle*& stellen, qsizetype& anzahl) const
+    {
+        return m_vorbereitet && text.constData() == m_vorbereitet->constData() && text.size() == m_vorbereitet->size()
+            && m_zeilen->stellen_vorbereitet(m_index, stellen, anzahl);
+    }
     // The line as the record's `at()` gives it.
     const QString& text() const
     {
         if (m_text)
             return *m_text;
+        if (m_vorbereitet)
+            return *m_vorbereitet;
         if (!m_umgewandelt) {
             m_umgewandelt_text = Grund_funktionen::in_lese_form(m_roh);
             m_umgewandelt = true;
@@ -468,10 +506,60 @@ public:
 private:
     const QString* m_text = nullptr;
     QLatin1StringView m_roh;
-    const QByteArray* m_bytes = nullptr;
+    const journal_zeilen* m_zeilen = nullptr;
+    qsizetype m_index = -1;
+    const QString* m_vorbereitet = nullptr;
     mutable QString m_umgewandelt_text;
     mutable bool m_umgewandelt = false;
 };
+
+// Whether the stored time text is `zeitstempel`, letter for letter (most lines share their
+// second with the line before).
+bool gleicher_zeitstempel(const QString& gespeichert, QStringView zeitstempel)
+{
+    return gespeichert.size() == zeitstempel.size()
+        && std::memcmp(gespeichert.constData(), zeitstempel.data(), size_t(zeitstempel.size()) * sizeof(QChar)) == 0;
+}
+
+// The event of a line, made the first time a branch or handler asks for it. Held in place:
+// most lines make none, and an empty `std::optional` of it costs clearing its room every line.
+class spaetes_ereignis {
+public:
+    spaetes_ereignis() = default;
+    spaetes_ereignis(const spaetes_ereignis&) = delete;
+    spaetes_ereignis& operator=(const spaetes_ereignis&) = delete;
+    ~spaetes_ereignis()
+    {
+        if (m_da)
+            std::destroy_at(&wert());
+    }
+    bool da() const { return m_da; }
+    template <typename... Teile>
+    const ereignis& machen(Teile&&... teile)
+    {
+        ::new (static_cast<void*>(m_speicher)) ereignis{std::forward<Teile>(teile)...};
+        m_da = true;
+        return wert();
+    }
+    const ereignis& wert() const { return *std::launder(reinterpret_cast<const ereignis*>(m_speicher)); }
+
+private:
+    alignas(ereignis) unsigned char m_speicher[sizeof(ereignis)];
+    bool m_da = false;
+};
+
+// Whether a line of time `zeit` read for the first time is young: written less than 20 seconds
+// ago. The mark moves on with the clock alone, so a line no later than the mark worked out last
+// is not young now either, and the clock is not asked again for it (a replay's lines are old); a
+// test clock set anew since is another clock, and the mark is worked out anew for it.
+bool ist_jung(qint64 zeit)
+{
+    if (m_live_grenze_uhr == Uhr::stand() && zeit <= m_live_grenze
+        && m_live_grenze_sekunde != std::numeric_limits<qint64>::min())
+        return false;
+    m_live_grenze_uhr = Uhr::stand();
+    return live_grenze() < zeit;
+}
 
 // Evaluates the line; false when it is none to evaluate (no event line, or one of the events
 // skipped before their time is read).
@@ -486,7 +574,7 @@ bool werte_aus(const zeilen_quelle& quelle, qint64 zeilen_index, const QString& 
     QString zeile; // the line trimmed; for a line of bytes made when someone needs it
     bool zeile_da = false;
     bool kopf_gelesen = false;
-    if (quelle.ist_roh() && Grund_funktionen::event_kopf_aus_roh(quelle.roh(), puffer, kopf)) {
+    if (quelle.ist_roh() && quelle.kopf_aus_roh(puffer, kopf)) {
         kopf_gelesen = true;
     } else {
         const QString& roh = quelle.text();
@@ -509,13 +597,13 @@ bool werte_aus(const zeilen_quelle& quelle, qint64 zeilen_index, const QString& 
     };
     int nr;
     if (kopf_gelesen) {
-        nr = tabelle().finde(kopf.name);
+        nr = kopf.name_hash != 0 ? tabelle().finde(kopf.name, kopf.name_hash) : tabelle().finde(kopf.name);
         name = namens_text_aus(nr, kopf.name);
     } else {
         name = Grund_funktionen::Extrahiere_event_type(hole_zeile());
         nr = tabelle().finde(name);
     }
-    zvf::e_letztes_bearbeites_event = name;
+    Basiczusatzfunktionen::zuweisen(zvf::e_letztes_bearbeites_event, name);
     if (nr == k_nr_FSSSignalDiscovered || nr == k_nr_UnderAttack)
         return false;
 
@@ -528,19 +616,20 @@ bool werte_aus(const zeilen_quelle& quelle, qint64 zeilen_index, const QString& 
         m_aktuelles_event_bytes = QByteArray();
     } else {
         e_aktuelles_event_roh = quelle.roh();
-        m_aktuelles_event_bytes = quelle.bytes();
+        if (!m_aktuelles_event_bytes.isSharedWith(quelle.bytes()))
+            m_aktuelles_event_bytes = quelle.bytes();
     }
-    // Only a MissionAccepted line needs more than its head for its time (its expiry).
+    // Only a MissionAccepted line needs more than its head for its time (its expiry); the table
+    // knows that name by its number, whatever its letter case.
     const auto zeit = !kopf_gelesen ? Grund_funktionen::event_zeit_lesen(hole_zeile(), name)
-        : Basiczusatzfunktionen::gleich_ohne_fall(kopf.name, u"MissionAccepted")
-        ? Grund_funktionen::event_zeit_lesen(hole_zeile(), kopf)
-        : Grund_funktionen::event_zeit_lesen(QStringView(), kopf);
+        : nr == int(zweig::MissionAccepted) ? Grund_funktionen::event_zeit_lesen(hole_zeile(), kopf)
+                                            : Grund_funktionen::event_zeit_teile{true, kopf.zeit, kopf.zeitstempel, {}, k_kein_ende};
     m_aktuelle_event_zeit = zeit.zeit;
     // A line without a timestamp leaves the time text and the mission end of the line before.
     if (zeit.gelesen) {
         if (!kopf_gelesen)
             Grund_funktionen::e_aktuelle_event_zeit = zeit.zeitstempel_text;
-        else if (Grund_funktionen::e_aktuelle_event_zeit != zeit.zeitstempel)
+        else if (!gleicher_zeitstempel(Grund_funktionen::e_aktuelle_event_zeit, zeit.zeitstempel))
             // Most lines share their second with the line before: the stored text then stays.
             Grund_funktionen::e_aktuelle_event_zeit = zeit.zeitstempel.toString();
         m_aktuelle_Mission_end_zeit = zeit.mission_ende;
@@ -554,13 +643,13 @@ bool werte_aus(const zeilen_quelle& quelle, qint64 zeilen_index, const QString& 
     // A line read again (a replay or recompute after the line was read, within 20 seconds of its
     // writing) has had its live moment: its windows, sounds and speech came then.
     const QString datei_name = datei_von(datei);
-    e_kontext_datei = datei_name;
+    Basiczusatzfunktionen::zuweisen(e_kontext_datei, datei_name);
     const bool erstmals = c_gelesene_zeilen.erstmals(datei_name, zeilen_index);
     erstmals_gelesen = erstmals;
     // A way of reading run during play keeps the game being played aside while it replays lines
     // read before, and brings it back for a line newer than what was held.
     Live_stand::zeile_kommt(erstmals, m_aktuelle_event_zeit);
-    flag_akt_event_zeit_ist_jetzt = erstmals && live_grenze() < m_aktuelle_event_zeit;
+    flag_akt_event_zeit_ist_jetzt = erstmals && ist_jung(m_aktuelle_event_zeit);
 
     // The time text is built only for someone who shows it: this runs for every line read.
     if (!zvf::flag_erster_start && aenderungs_meldungen::spiel_zustand().letztes_event_verbunden())
@@ -572,17 +661,30 @@ bool werte_aus(const zeilen_quelle& quelle, qint64 zeilen_index, const QString& 
     // While the branches and handlers run, the line is the one whose keys are looked up: its
     // ":" are found once and every key search after the first walks them.
     std::optional<Basiczusatzfunktionen::aktive_zeile> index;
-    std::optional<ereignis> e;
+    spaetes_ereignis e;
     const auto hole = [&]() -> const ereignis& {
-        if (!e) {
+        if (!e.da()) {
             const QString& z = hole_zeile();
             e_aktuelles_event = z;
             e_aktuelles_event_roh = {};
             m_aktuelles_event_bytes = QByteArray();
-            e.emplace(ereignis{z, name, zeit_wert, live, datei_name, zeilen_index, erstmals});
-            index.emplace(e->zeile);
+            const vorab_stelle* stellen = nullptr;
+            qsizetype stellen_anzahl = 0;
+            if (!quelle.stellen_fuer(z, stellen, stellen_anzahl)) {
+                stellen = nullptr;
+                stellen_anzahl = 0;
+            }
+            const ereignis& gemacht
+                = e.machen(z, name, zeit_wert, live, datei_name, zeilen_index, erstmals, stellen, stellen_anzahl);
+            const qint32* doppelpunkte = nullptr;
+            const uchar* vorzeichen = nullptr;
+            qsizetype anzahl = 0;
+            if (quelle.doppelpunkte_fuer(gemacht.zeile, doppelpunkte, vorzeichen, anzahl))
+                index.emplace(gemacht.zeile, doppelpunkte, vorzeichen, anzahl);
+            else
+                index.emplace(gemacht.zeile);
         }
-        return *e;
+        return e.wert();
     };
     verteile(nr, datei_name, zeilen_index, hole);
     return true;
@@ -662,13 +764,49 @@ void event_auswertung(const journal_zeilen& zeilen, qsizetype index, const QStri
 {
     const QLatin1StringView roh = zeilen.roh(index);
     if (!roh.isNull()) {
-        auswerten(zeilen_quelle(roh, zeilen.bytes()), index, datei);
+        zeilen.vorbereitetes_vorab_holen(index + 1);
+        // A line found ahead to be one of those passed over once their name is read: only the
+        // name is kept, as `werte_aus` keeps it.
+        if (const QString* name = zeilen.uebersprungen_vorbereitet(index)) {
+            Basiczusatzfunktionen::zuweisen(zvf::e_letztes_bearbeites_event, *name);
+            return;
+        }
+        auswerten(zeilen_quelle(roh, zeilen, index), index, datei);
         return;
     }
     const QString text = zeilen.at(index);
     auswerten(zeilen_quelle(text), index, datei);
 }
 
+
+std::shared_ptr<const namens_auswahl> ausgewertete_namen()
+{
+    const auto& t = tabelle();
+    QStringList namen;
+    for (int nr = 0; nr < k_zweig_anzahl; ++nr)
+        namen.append(t.text(nr).toString());
+    for (int nr = k_zweig_anzahl; size_t(nr) < t.handler_anzahl(); ++nr) {
+        if (nr != k_nr_FSSSignalDiscovered && nr != k_nr_UnderAttack && t.handler_von(nr))
+            namen.append(t.text(nr).toString());
+    }
+    // Passed over once their name is read: the name text as the table's gives it.
+    std::vector<QString> uebersprungen;
+    for (int nr : {k_nr_FSSSignalDiscovered, k_nr_UnderAttack})
+        uebersprungen.push_back(namens_text_aus(nr, t.text(nr)));
+    // The readers of the places of values found ahead, of names someone handles.
+    std::vector<std::pair<QString, vorab_leser>> leser;
+    for (int nr = 0; size_t(nr) < t.handler_anzahl(); ++nr) {
+        if (t.leser_von(nr) && t.handler_von(nr))
+            leser.emplace_back(t.text(nr).toString(), t.leser_von(nr));
+    }
+    return std::make_shared<const namens_auswahl>(namen, std::move(uebersprungen), std::move(leser));
+}
+
+void registriere_vorab_leser(QStringView name, vorab_leser leser)
+{
+    auto& t = tabelle();
+    t.leser()[size_t(t.nummer_fuer(name))] = leser;
+}
 
 void registriere_handler(QStringView name, event_handler handler)
 {

@@ -26,6 +26,10 @@ void registriere_handler(QStringView name, event_handler handler);
 void entferne_handler(QStringView name, event_handler handler);
 // The handlers of event `name` in the order they run; empty for a name nobody handles.
 QList<event_handler> handler_von(QStringView name);
+// Names the reader that finds the places of the values event `name`'s handler reads, on the
+// threads that prepare the journal files ahead (see core/vorab_stellen.h); the handler gets them
+// as `ereignis::vorab`. Null takes it back.
+void registriere_vorab_leser(QStringView name, vorab_leser leser);
 // Removes every registered handler (the wiring registers them again).
 void alle_handler_entfernen();
 

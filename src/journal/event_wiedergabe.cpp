@@ -13,6 +13,7 @@
 #include "core/zentrale_variablen_festlegungen.h"
 #include "journal/cmdr_kontext.h"
 #include "journal/journal_dateien.h"
+#include "journal/journal_vorbereitung.h"
 #include "journal/live_leser.h"
 #include "store/datei_ein_und_ausgabe.h"
 
@@ -28,11 +29,13 @@ void zustand_in_datei_schreiben(cl_datei& datei)
         datei.w_interne_cmdr_id = w_aktuelle_interne_cmdr_id;
         datei.m_fid = m_aktuelle_interne_cmdr_fid;
     }
-    datei.e_akt_system = e_aktuelles_system;
-    datei.e_akt_station = e_aktuelle_station;
-    datei.e_akt_station_anzeige = e_aktuelle_station_anzeige;
-    datei.e_akt_system_fraktion = e_aktuelle_system_fraktion;
-    datei.e_akt_station_fraktion = e_aktuelle_stations_fraktion;
+    // After almost every line each holds its value already.
+    using Basiczusatzfunktionen::zuweisen;
+    zuweisen(datei.e_akt_system, e_aktuelles_system);
+    zuweisen(datei.e_akt_station, e_aktuelle_station);
+    zuweisen(datei.e_akt_station_anzeige, e_aktuelle_station_anzeige);
+    zuweisen(datei.e_akt_system_fraktion, e_aktuelle_system_fraktion);
+    zuweisen(datei.e_akt_station_fraktion, e_aktuelle_stations_fraktion);
     if (!Basiczusatzfunktionen::gleich(e_akt_body, datei.e_akt_body)) {
         datei.e_akt_body = e_akt_body;
         datei.w_akt_body_id = Routenbearbeitung::w_akt_body_id;
@@ -115,14 +118,29 @@ void event_auswertung_von_files1()
     const Grund_funktionen::meldungs_lauf lauf;
     // A copy of the list: a handler that loads files must not pull the list from under the loop.
     const auto dateien = Grund_funktionen::geladene_dateien;
-    QByteArray puffer; // for the files read again below, one after the other
+    // The files whose lines were let go at loading are read again, on the read-in's threads
+    // ahead of the loop, which takes them in its order.
+    QList<Datei_ein_und_ausgabe::journal_vorbereitung::auftrag> auftraege;
+    QList<qsizetype> auftrag_von(dateien.size(), -1);
+    for (qsizetype i = 0; i < dateien.size(); ++i) {
+        const auto& d = dateien.at(i);
+        if (d && d->m_letzte_zeile < d->event_anzahl() - 1 && d->zeilen_freigegeben()) {
+            auftrag_von[i] = auftraege.size();
+            auftraege.append({Datei_ein_und_ausgabe::zeilen_pfad(*d), Datei_ein_und_ausgabe::vorbereitungs_art::zeilen});
+        }
+    }
+    Datei_ein_und_ausgabe::journal_vorbereitung vorbereitung(std::move(auftraege));
+    QByteArray puffer; // for a file not read ahead
     bool gelesen = false;
-    for (const auto& datei : dateien) {
+    for (qsizetype i = 0; i < dateien.size(); ++i) {
+        const auto& datei = dateien.at(i);
         if (!datei)
             continue;
         // Evaluated to its end: only the newest file and the one the live reader follows (the
-        // files the game may still write) keep their lines.
-        const auto freigeben_ausser_neuester = [&datei] {
+        // files the game may still write) keep their lines, and nothing prepared for them.
+        const auto freigeben_ausser_neuester = [&datei, &vorbereitung] {
+            // What was prepared for it is freed on the read-in's threads, between their files.
+            vorbereitung.entsorgen(datei->events.vorbereitung_abgeben());
             const auto& liste = Grund_funktionen::geladene_dateien;
             if ((liste.isEmpty() || datei != liste.back()) && !Live_leser::wird_verfolgt(*datei))
                 datei->zeilen_freigeben();
@@ -133,8 +151,13 @@ void event_auswertung_von_files1()
             continue;
         }
         // Lines let go at loading are read again now, one file at a time.
-        if (datei->zeilen_freigegeben() && !Datei_ein_und_ausgabe::zeilen_laden(*datei, puffer))
-            continue;
+        if (datei->zeilen_freigegeben()) {
+            const auto vorab = vorbereitung.nimm(auftrag_von.at(i));
+            if (vorab && vorab->pfad == Datei_ein_und_ausgabe::zeilen_pfad(*datei)
+                    ? !Datei_ein_und_ausgabe::zeilen_uebernehmen(*datei, *vorab)
+                    : !Datei_ein_und_ausgabe::zeilen_laden(*datei, puffer))
+                continue;
+        }
         const qint64 letzte = datei->events.size() - 1;
         if (zvf::f_start_flag)
             Grund_funktionen::zeige_status(QStringLiteral("Bearbeite Events in Datei: ") + datei->e_datei_name);

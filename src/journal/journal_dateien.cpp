@@ -10,12 +10,14 @@
 #include "core/aenderungs_meldungen.h"
 #include "core/einfache_datei.h"
 #include "core/zentrale_variablen_festlegungen.h"
+#include "journal/journal_vorbereitung.h"
 #include "journal/programm_ablauf.h"
 #include "store/datei_ein_und_ausgabe.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSet>
 #include <QDateTime>
 #include <QTimeZone>
@@ -26,6 +28,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <tuple>
 
 #ifdef __SSE2__
@@ -157,10 +160,13 @@ void nach_namen_ordnen(QList<kandidat>& liste)
 // ordered before (a list put together from ordered ones) keeps what was read then.
 void nach_beginn_ordnen(QList<kandidat>& liste)
 {
-    for (kandidat& k : liste) {
-        if (k.beginn <= 0)
-            k.beginn = journal_beginn(k.pfad, &k.aus_kopf);
-    }
+    // Each file's first line, read on the read-in's threads: a folder of years holds thousands.
+    kandidat* const k = liste.data();
+    const int faeden = liste.size() > 16 ? einlese_faeden() : 1;
+    parallel_fuer(liste.size(), faeden, [k](qsizetype i) {
+        if (k[i].beginn <= 0)
+            k[i].beginn = journal_beginn(k[i].pfad, &k[i].aus_kopf);
+    });
     sortiere_nach_rang(liste, [](const kandidat& k) { return schreib_rang_von(k.beginn, k.name); });
 }
 
@@ -707,45 +713,13 @@ namespace {
 // from the system once, not for every file.
 bool journal_datei_lesen(const QString& pfad, QByteArray& inhalt, bool* uebergangen = nullptr)
 {
-    QFile f(pfad);
-    QString grund;
-    const oeffnen_ergebnis geoeffnet = einfache_datei_oeffnen(f, pfad, QIODevice::ReadOnly, &grund);
-    if (uebergangen)
-        *uebergangen = geoeffnet == oeffnen_ergebnis::keine_datei;
-    if (geoeffnet != oeffnen_ergebnis::offen)
-        uebergangen_melden(pfad, grund);
-    if (geoeffnet == oeffnen_ergebnis::keine_datei)
-        return false;
-    bool ok = geoeffnet == oeffnen_ergebnis::offen;
-    if (ok) {
-        const qint64 groesse = f.size();
-        if (inhalt.capacity() < groesse)
-            inhalt.reserve(groesse);
-        inhalt.resize(groesse);
-        qint64 gelesen = 0;
-        while (gelesen < groesse) {
-            const qint64 n = f.read(inhalt.data() + gelesen, groesse - gelesen);
-            if (n <= 0)
-                break;
-            gelesen += n;
-        }
-        inhalt.resize(gelesen);
-        // The game may have written on since the size was taken: what came is read as well.
-        if (gelesen == groesse)
-            inhalt.append(f.readAll());
-        ok = f.error() == QFileDevice::NoError;
-    }
-    // Told once while it stays unreadable (a link to nothing stays in the folder's listing).
-    const bool fenster_faden = Basiczusatzfunktionen::ist_hauptthread();
-    if (ok) {
-        if (fenster_faden)
-            e_ungelesen_gemeldete_dateien.remove(pfad);
-    } else if (!fenster_faden || !e_ungelesen_gemeldete_dateien.contains(pfad)) {
-        if (fenster_faden)
-            e_ungelesen_gemeldete_dateien.insert(pfad);
-        Grund_funktionen::fehler_anzeige(Textdaten::wtxt(Textdaten::k_wtxt_Datei_nicht_gefunden_dp) + pfad);
-    }
-    return ok;
+    return lese_befund_melden(pfad, journal_datei_roh_lesen(pfad, inhalt), uebergangen);
+}
+
+// Where the record's file lies in the journal folder.
+QString pfad_des_satzes(const cl_datei& datei)
+{
+    return QDir::toNativeSeparators(QDir(e_gamefolder_pfad).filePath(datei.e_datei_name));
 }
 
 }
@@ -758,13 +732,24 @@ bool zeilen_laden(cl_datei& datei)
 
 bool zeilen_laden(cl_datei& datei, QByteArray& inhalt)
 {
-    const QString pfad = QDir::toNativeSeparators(QDir(e_gamefolder_pfad).filePath(datei.e_datei_name));
+    const QString pfad = pfad_des_satzes(datei);
     if (!journal_datei_lesen(pfad, inhalt))
         return false;
     // The record shares the caller's buffer: it lets go of it once the file is evaluated, so
     // the buffer serves the next file without being copied.
     datei.zeilen_setzen(journal_zeilen_aus_bytes(inhalt));
     datei.m_letzte_datei_laenge = inhalt.size();
+    return true;
+}
+
+QString zeilen_pfad(const cl_datei& datei) { return pfad_des_satzes(datei); }
+
+bool zeilen_uebernehmen(cl_datei& datei, vorbereitete_datei& vorbereitet)
+{
+    if (!lese_befund_melden(vorbereitet.pfad, vorbereitet.befund))
+        return false;
+    datei.zeilen_setzen(std::move(vorbereitet.zeilen));
+    datei.m_letzte_datei_laenge = vorbereitet.laenge;
     return true;
 }
 
@@ -874,6 +859,70 @@ schreib_rang rang_des_satzes(const std::shared_ptr<cl_datei>& d)
     return schreib_rang_von(beginn, d->e_datei_name);
 }
 
+// `suche_geladenen_datei_index` for the many names of one load: the records' names of ASCII (all
+// the game writes) by their lower case in a hash, the few others looked through as that does.
+// An ASCII name equals another name, letter case ignored, only when both lower case alike or the
+// other holds a character outside ASCII (the Kelvin sign folds to "k"): those are always looked at.
+class satz_namen {
+public:
+    explicit satz_namen(const QList<std::shared_ptr<cl_datei>>& dateien) : m_dateien(dateien)
+    {
+        for (qsizetype i = 0; i < dateien.size(); ++i)
+            aufnehmen(i);
+    }
+    // A record appended to the list: its place is the list's last.
+    void angehaengt() { aufnehmen(m_dateien.size() - 1); }
+    qint64 index(const QString& name) const
+    {
+        const auto& dateien = m_dateien;
+        qint64 gefunden = -1;
+        if (ist_ascii(name)) {
+            gefunden = m_ascii.value(name.toLower(), -1);
+        } else {
+            for (qsizetype i = 0; i < dateien.size() && gefunden < 0; ++i) {
+                if (dateien[i] && dateien[i]->e_datei_name.compare(name, Qt::CaseInsensitive) == 0)
+                    gefunden = i;
+            }
+            return gefunden;
+        }
+        for (const qsizetype i : m_andere) {
+            if (gefunden >= 0 && i > gefunden)
+                break;
+            if (dateien[i]->e_datei_name.compare(name, Qt::CaseInsensitive) == 0)
+                return i;
+        }
+        return gefunden;
+    }
+
+private:
+    static bool ist_ascii(const QString& text)
+    {
+        return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; });
+    }
+    void aufnehmen(qsizetype i)
+    {
+        const auto& d = m_dateien[i];
+        if (!d)
+            return;
+        if (ist_ascii(d->e_datei_name)) {
+            const QString schluessel = d->e_datei_name.toLower();
+            if (!m_ascii.contains(schluessel))
+                m_ascii.insert(schluessel, i);
+        } else {
+            m_andere.append(i); // in rising order
+        }
+    }
+    const QList<std::shared_ptr<cl_datei>>& m_dateien;
+    QHash<QString, qsizetype> m_ascii;
+    QList<qsizetype> m_andere;
+};
+
+// Whether the file of candidate `k` needs no reading: its record (`index`) has its length.
+bool unveraendert(const kandidat& k, qint64 index)
+{
+    return index >= 0 && QFileInfo(k.pfad).size() == Grund_funktionen::geladene_dateien[index]->m_letzte_datei_laenge;
+}
+
 // Loads the files of `liste` (in the order of `nach_beginn_ordnen`) as `Lade_Files1` describes.
 void kandidaten_laden(const QList<kandidat>& liste)
 {
@@ -881,16 +930,49 @@ void kandidaten_laden(const QList<kandidat>& liste)
     bool hinzugefuegt = false;
     auto& dateien = Grund_funktionen::geladene_dateien;
 
-    QByteArray inhalt; // one buffer for every file read below
-    for (const kandidat& k : liste) {
-        const bool neueste = &k == &liste.back();
-        const qint64 index = suche_geladenen_datei_index(k.name);
-        const QFileInfo info(k.pfad);
-        if (index >= 0 && info.size() == dateien[index]->m_letzte_datei_laenge)
+    // Only the newest file, the one the game may still be writing, keeps its lines from here.
+    // The others are only counted now and read again when the evaluation comes to them: reading
+    // a file from the system's cache costs less than memory for its bytes, and a read-in over
+    // years of journals holds a few files at a time. The files to read are read and counted on
+    // the read-in's threads, ahead of the loop below, which takes them in their order.
+    satz_namen namen(dateien);
+    // The progress stored of each journal, taken over by a record made during the start.
+    std::optional<satz_namen> gespeichert;
+    if (zvf::f_start_flag)
+        gespeichert.emplace(Grund_funktionen::aus_inf_datei_geladene_dateien);
+    QList<journal_vorbereitung::auftrag> auftraege;
+    QList<qsizetype> auftrag_von(liste.size(), -1);
+    for (qsizetype i = 0; i < liste.size(); ++i) {
+        const kandidat& k = liste.at(i);
+        if (unveraendert(k, namen.index(k.name)))
+            continue;
+        auftrag_von[i] = auftraege.size();
+        auftraege.append({k.pfad, i == liste.size() - 1 ? vorbereitungs_art::zeilen : vorbereitungs_art::zaehlen});
+    }
+    journal_vorbereitung vorbereitung(std::move(auftraege));
+
+    QByteArray inhalt; // for a file not read ahead
+    for (qsizetype i = 0; i < liste.size(); ++i) {
+        const kandidat& k = liste.at(i);
+        const bool neueste = i == liste.size() - 1;
+        const qint64 index = namen.index(k.name);
+        if (unveraendert(k, index))
             continue;
 
+        std::unique_ptr<vorbereitete_datei> gelesen_vorab = vorbereitung.nimm(auftrag_von.at(i));
+        if (!gelesen_vorab) {
+            gelesen_vorab = std::make_unique<vorbereitete_datei>();
+            gelesen_vorab->pfad = k.pfad;
+            gelesen_vorab->befund = journal_datei_roh_lesen(k.pfad, inhalt);
+            gelesen_vorab->laenge = inhalt.size();
+            if (neueste)
+                gelesen_vorab->zeilen = journal_zeilen_aus_bytes(QByteArray(inhalt.constData(), inhalt.size()));
+            else
+                gelesen_vorab->zusammenfassung = journal_events_zaehlen(inhalt);
+        }
+        vorbereitete_datei& v = *gelesen_vorab;
         bool uebergangen = false;
-        if (!journal_datei_lesen(k.pfad, inhalt, &uebergangen)) {
+        if (!lese_befund_melden(k.pfad, v.befund, &uebergangen)) {
             // A pipe or a device says nothing about whether the folder can be read.
             if (!uebergangen)
                 ++lesefehler;
@@ -898,19 +980,13 @@ void kandidaten_laden(const QList<kandidat>& liste)
         }
         lesefehler = 0;
 
-        // Only the newest file, the one the game may still be writing, keeps its lines from
-        // here. The others are only counted now and read again when the evaluation comes to
-        // them, into one buffer: reading a file from the system's cache costs less than fresh
-        // memory for its bytes, and a read-in over years of journals holds one file at a time.
         journal_zeilen events;
         journal_zusammenfassung zusammenfassung;
         if (neueste) {
-            // A held file gets bytes of its own at their exact size; the buffer stays for the
-            // next file.
-            events = journal_zeilen_aus_bytes(QByteArray(inhalt.constData(), inhalt.size()));
+            events = std::move(v.zeilen);
             zusammenfassung = {events.size(), events.back()};
         } else {
-            zusammenfassung = journal_events_zaehlen(inhalt);
+            zusammenfassung = std::move(v.zusammenfassung);
         }
         if (zusammenfassung.anzahl == 1 && zusammenfassung.letztes.trimmed().isEmpty())
             continue; // nothing complete in it yet: no record, so the next load tries again
@@ -920,7 +996,7 @@ void kandidaten_laden(const QList<kandidat>& liste)
 
         // The length of what was read, not of the file now: should the game have written on
         // since, the difference brings the next read.
-        const qint64 gelesen = inhalt.size();
+        const qint64 gelesen = v.laenge;
         if (index < 0) {
             auto neu = std::make_shared<cl_datei>();
             neu->e_datei_name = k.name;
@@ -932,9 +1008,13 @@ void kandidaten_laden(const QList<kandidat>& liste)
                 neu->zeilen_setzen(std::move(events));
             else
                 neu->zusammenfassung_setzen(zusammenfassung.anzahl, zusammenfassung.letztes);
-            if (zvf::f_start_flag)
-                checke_datei_bei_start(*neu);
+            if (gespeichert) {
+                const qint64 stelle = gespeichert->index(k.name);
+                if (stelle >= 0)
+                    fortschritt_uebernehmen(*neu, *Grund_funktionen::aus_inf_datei_geladene_dateien.at(stelle));
+            }
             dateien.append(neu);
+            namen.angehaengt();
             hinzugefuegt = true;
         } else {
             cl_datei& alt = *dateien[index];

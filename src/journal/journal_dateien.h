@@ -96,6 +96,11 @@ void Lade_Files_namen(const QStringList& namen);
 bool zeilen_laden(cl_datei& datei);
 // The same, reading the file into `puffer`, which a caller reading several files reuses.
 bool zeilen_laden(cl_datei& datei, QByteArray& puffer);
+// Where the file of a record lies (in the journal folder), as `zeilen_laden` reads it.
+QString zeilen_pfad(const cl_datei& datei);
+// Takes the lines of a file prepared ahead (`journal_vorbereitung`, the record's file read as
+// lines) into the record as `zeilen_laden` would have read them, telling what it tells.
+bool zeilen_uebernehmen(cl_datei& datei, struct vorbereitete_datei& vorbereitet);
 // True when the journal folder is there (and a folder); the loader asks the user when it is not.
 bool journal_ordner_vorhanden();
 // True when the journal folder is there and can be listed. A folder that holds no journal, or
@@ -150,6 +155,8 @@ QString aktuelle_dateidaten_ausgeben();
 void letzte_benutzte_dateien_laden(const QString& payload);
 // Copies the stored progress of the file of the same name into a record just created.
 void checke_datei_bei_start(cl_datei& datei);
+// Copies the stored progress `gespeichert` (of the file of the record's name) into the record.
+void fortschritt_uebernehmen(cl_datei& datei, const cl_datei& gespeichert);
 
 // Registers in the data store the "FLS:" reader and writer, the "SOP:" record with this module's
 // journal folder check and choice, and the commander look-ups. Called once at start, before the

@@ -15,6 +15,7 @@
 #include "journal/cmdr_kontext.h"
 #include "journal/event_auswertung.h"
 #include "journal/journal_dateien.h"
+#include "journal/journal_vorbereitung.h"
 #include "journal/live_stand.h"
 #include "journal/zwischenstand.h"
 #include "programm/erster_start.h"
@@ -89,18 +90,25 @@ void einrichten()
     Event_auswertung::kampfzonen_zuruecksetzen();
 }
 
-void datei_wiedergeben(const QString& pfad)
+// Replays the file at `pfad`, read ahead as `vorab` (read here when it was not).
+void datei_wiedergeben(const QString& pfad, Datei_ein_und_ausgabe::journal_vorbereitung& vorbereitung, qsizetype nr)
 {
+    namespace dio = Datei_ein_und_ausgabe;
+    std::unique_ptr<dio::vorbereitete_datei> vorab = vorbereitung.nimm(nr);
+    if (!vorab || vorab->pfad != pfad)
+        vorab = dio::datei_vorbereiten(pfad, dio::vorbereitungs_art::text, namens_auswahl({}), false);
     // A pipe or a device named like a journal is passed over; a file gone since the listing is
     // told below.
-    const QFileInfo info(pfad);
-    QString grund;
-    if (Datei_ein_und_ausgabe::eintrag_pruefen(info, &grund) == Datei_ein_und_ausgabe::eintrag_art::keine_datei) {
-        Datei_ein_und_ausgabe::uebergangen_melden(pfad, grund);
+    if (vorab->eintrag == dio::eintrag_art::keine_datei) {
+        dio::uebergangen_melden(pfad, vorab->eintrag_grund);
         return;
     }
-    const QString text = Datei_ein_und_ausgabe::lade_text_file(pfad, true);
-    if (text == zvf::e_no_file) {
+    // Read as the active journal file, as every text read of a journal is.
+    if (vorab->text_gelesen) {
+        Grund_funktionen::e_aktive_datei = QFileInfo(pfad).fileName();
+        Grund_funktionen::m_aktive_datei_laenge = vorab->laenge_danach;
+    }
+    if (!vorab->text_gelesen || vorab->text_ist_fehlanzeige) {
         Grund_funktionen::melde_fehler(korvane_journal(), Textdaten::wtxt(Textdaten::k_wtxt_Datei_nicht_gefunden_dp) + pfad,
                                        QStringLiteral("beim Neuaufbau übersprungen"));
         return;
@@ -111,7 +119,7 @@ void datei_wiedergeben(const QString& pfad)
     // "Alle Daten löschen", where a first start over the same journals makes it later).
     auto datei = std::make_shared<cl_datei>();
     datei->e_datei_name = QFileInfo(pfad).fileName();
-    datei->zeilen_setzen(Datei_ein_und_ausgabe::journal_zeilen_aus_bytes(text.toUtf8()));
+    datei->zeilen_setzen(std::move(vorab->zeilen));
     auto& aktuelle = Event_auswertung::cl_aktueller_dateifile;
     const auto danach = qScopeGuard([&aktuelle, vorher = std::exchange(aktuelle, datei)] { aktuelle = vorher; });
     // Its lines are those of the commander whose journal it is, from its first line on: with two
@@ -124,6 +132,13 @@ void datei_wiedergeben(const QString& pfad)
 void stapel()
 {
     const Grund_funktionen::meldungs_lauf lauf;
+    // The run's files are read and prepared on the read-in's threads while they are replayed
+    // one after the other here.
+    QList<Datei_ein_und_ausgabe::journal_vorbereitung::auftrag> auftraege;
+    const qint64 erste = naechste_datei;
+    for (qint64 i = erste; i < e_dateien.size() && i < erste + k_dateien_pro_lauf; ++i)
+        auftraege.append({e_dateien.at(i), Datei_ein_und_ausgabe::vorbereitungs_art::text});
+    Datei_ein_und_ausgabe::journal_vorbereitung vorbereitung(std::move(auftraege));
     for (int zaehler = 0; zaehler < k_dateien_pro_lauf; ++zaehler) {
         if (naechste_datei >= e_dateien.size()) {
             flag = false;
@@ -131,7 +146,7 @@ void stapel()
         }
         zeige_fortschritt();
         emit Periodische_auswertung::meldungen().neuaufbau_fortschritt(naechste_datei, e_dateien.size());
-        datei_wiedergeben(e_dateien.at(naechste_datei));
+        datei_wiedergeben(e_dateien.at(naechste_datei), vorbereitung, naechste_datei - erste);
         ++naechste_datei;
         const auto& zeit = Event_auswertung::c_aktuelle_event_zeit;
         Grund_funktionen::zeige_letztes_event(zvf::e_letztes_bearbeites_event,

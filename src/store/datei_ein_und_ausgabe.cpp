@@ -31,35 +31,49 @@ bool ist_keine_datei(const QString& text)
 
 // ---- reading ----
 
-QString lade_text_file_mit_startpos(const QString& pfad, bool aktive_datei, qint64 startpos)
+std::optional<text_file_bytes> lies_text_file_bytes(const QString& pfad, qint64 startpos)
 {
     if (pfad.isEmpty())
-        return e_no_file;
+        return std::nullopt;
     const QFileInfo info(pfad);
     // A pipe or a device is no text file: opened, it could hold the program for good.
     const QString echt = info.canonicalFilePath().isEmpty() ? pfad : info.canonicalFilePath();
     QFile datei(echt);
     if (einfache_datei_oeffnen(datei, echt) != oeffnen_ergebnis::offen)
-        return e_no_file;
+        return std::nullopt;
     const qint64 laenge = datei.size();
     if (startpos > 0 && startpos < laenge) {
         if (!datei.seek(startpos))
-            return e_no_file;
+            return std::nullopt;
     }
-    const QByteArray bytes = datei.readAll();
+    text_file_bytes gelesen;
+    gelesen.bytes = datei.readAll();
     if (datei.error() != QFileDevice::NoError)
-        return e_no_file;
-    const qint64 laenge_danach = datei.size();
-    datei.close();
+        return std::nullopt;
+    gelesen.laenge_danach = datei.size();
+    return gelesen;
+}
+
+QString text_aus_file_bytes(const QByteArray& bytes)
+{
     // A byte-order mark some editors put at the start is not part of the text.
     QString text = QString::fromUtf8(bytes);
     if (text.startsWith(QChar(0xFEFF)))
         text.remove(0, 1);
+    return text;
+}
+
+QString lade_text_file_mit_startpos(const QString& pfad, bool aktive_datei, qint64 startpos)
+{
+    const std::optional<text_file_bytes> gelesen = lies_text_file_bytes(pfad, startpos);
+    if (!gelesen)
+        return e_no_file;
+    QString text = text_aus_file_bytes(gelesen->bytes);
     if (aktive_datei) {
-        Grund_funktionen::e_aktive_datei = info.fileName();
-        Grund_funktionen::m_aktive_datei_laenge = laenge_danach;
+        Grund_funktionen::e_aktive_datei = QFileInfo(pfad).fileName();
+        Grund_funktionen::m_aktive_datei_laenge = gelesen->laenge_danach;
     } else {
-        m_letzte_geladene_dateilaenge = laenge_danach;
+        m_letzte_geladene_dateilaenge = gelesen->laenge_danach;
     }
     return text;
 }

@@ -6,6 +6,7 @@
 // the old one only when it was written completely; the previous version of a data file stays
 // beside it as "<name>.bak". Readers accept CR LF, LF and CR line ends alike.
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -13,6 +14,7 @@
 #include <QHash>
 
 #include <functional>
+#include <optional>
 #include <memory>
 
 class ed_cmdr;
@@ -46,6 +48,16 @@ bool ist_keine_datei(const QString& text);
 QString lade_text_file(const QString& pfad, bool aktive_datei);
 // As above, from byte `startpos` on when 0 < startpos < length; otherwise the whole file.
 QString lade_text_file_mit_startpos(const QString& pfad, bool aktive_datei, qint64 startpos);
+// What those two read of the file, before it is decoded: its bytes from `startpos` on (the
+// whole file unless 0 < startpos < length) and its length after the read; nothing when the
+// file is missing, no plain file or unreadable. Notes nothing anywhere, so any thread may call it.
+struct text_file_bytes {
+    QByteArray bytes;
+    qint64 laenge_danach = 0;
+};
+std::optional<text_file_bytes> lies_text_file_bytes(const QString& pfad, qint64 startpos = -1);
+// Those bytes as the text the two readers give (UTF-8, without a byte-order mark in front).
+QString text_aus_file_bytes(const QByteArray& bytes);
 // Writes `text` as UTF-8 to `pfad`, replacing the file atomically; the previous version is
 // kept as "<pfad>.bak". On failure the old file stays untouched and the user is told.
 void text_daten_speichern(const QString& text, const QString& pfad);

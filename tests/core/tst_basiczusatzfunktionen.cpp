@@ -8,6 +8,8 @@
 #include <QThread>
 #include <QtTest>
 
+#include <vector>
+
 #include <clocale>
 #include <cmath>
 #include <limits>
@@ -166,6 +168,28 @@ private slots:
         // A copy of the line is another text.
         const QString kopie(text.constData(), text.size());
         QCOMPARE(finde(kopie, gesucht, 1), QStringView(kopie).indexOf(gesucht, 1, Qt::CaseInsensitive));
+        // Within the line's first characters (the rest of a value), through the index as well.
+        for (qsizetype ende = 0; ende <= text.size(); ++ende) {
+            for (qsizetype ab = 0; ab <= ende; ab += 2)
+                QCOMPARE(finde_vor(text, gesucht, ab, ende), QStringView(text).first(ende).indexOf(gesucht, ab, Qt::CaseInsensitive));
+        }
+    }
+    void finde_mit_vorbereitetem_index_wie_allgemeine_suche_data() { finde_in_aktiver_zeile_wie_allgemeine_suche_data(); }
+    // The same with the index of the line's ":" made ahead, as a thread that prepares lines makes it.
+    void finde_mit_vorbereitetem_index_wie_allgemeine_suche()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, gesucht);
+        std::vector<qint32> stellen;
+        std::vector<uchar> vorzeichen;
+        doppelpunkte_anhaengen(text, stellen, vorzeichen);
+        const aktive_zeile aktiv(text, stellen.data(), vorzeichen.data(), qsizetype(stellen.size()));
+        for (qsizetype ab = 0; ab <= text.size() + 1; ++ab)
+            QCOMPARE(finde(text, gesucht, ab), QStringView(text).indexOf(gesucht, ab, Qt::CaseInsensitive));
+        for (qsizetype ende = 0; ende <= text.size(); ++ende) {
+            for (qsizetype ab = 0; ab <= ende; ++ab)
+                QCOMPARE(finde_vor(text, gesucht, ab, ende), QStringView(text).first(ende).indexOf(gesucht, ab, Qt::CaseInsensitive));
+        }
     }
     void finde_in_aktiver_zeile_wie_allgemeine_suche_data()
     {
@@ -174,9 +198,22 @@ private slots:
         QTest::newRow("schluessel im wert") << "{ Message:Name: x, Name:B }" << "Name:";
         QTest::newRow("nur doppelpunkt") << "a:b:c" << ":";
         QTest::newRow("kelvinzeichen vor doppelpunkt") << QStringLiteral("{ Mar\u212Aet:1, Market:2 }") << "market:";
+        QTest::newRow("doppelpunkt in der mitte") << "{ WasDiscovered:false, Was:x, WasDiscovered:true }" << "wasdiscovered:TRUE";
+        QTest::newRow("doppelpunkt am anfang") << "{ a:Supercruise, b::supercruise }" << ":SUPERCRUISE";
+        QTest::newRow("schluessel zweimal hintereinander") << "{ Name:Name:x, Name:y }" << "Name:";
+        QTest::newRow("lang vorzeichen passt oft")
+            << "{ AName:1, BName:2, CName:3, DName:4, EName:5, FName:6, GName:7, HName:8, IName:9, JName:10, "
+               "KName:11, LName:12, MName:13, NName:14, OName:15, PName:16, QName:17, Name:18, name:19 }"
+            << "Name:";
     }
     // Every key of every line of the shared journals, in read form, found at the same place with
     // the line registered as without.
+    void finde_in_aktiver_zeile_alle_journalschluessel_data()
+    {
+        QTest::addColumn<bool>("vorbereitet");
+        QTest::newRow("Index beim ersten Suchen") << false;
+        QTest::newRow("Index vorbereitet") << true;
+    }
     void finde_in_aktiver_zeile_alle_journalschluessel()
     {
         KORVANE_ECHTE_DATEN(journal_ordner(), "*.log");
@@ -206,7 +243,13 @@ private slots:
                 QList<qsizetype> ohne_haelfte;
                 for (const QString& s : std::as_const(schluessel))
                     ohne_haelfte.append(finde(haelfte, s));
-                const aktive_zeile aktiv(zeile);
+                QFETCH(bool, vorbereitet);
+                std::vector<qint32> stellen;
+                std::vector<uchar> vorzeichen;
+                doppelpunkte_anhaengen(zeile, stellen, vorzeichen);
+                const aktive_zeile aktiv = vorbereitet
+                    ? aktive_zeile(zeile, stellen.data(), vorzeichen.data(), qsizetype(stellen.size()))
+                    : aktive_zeile(zeile);
                 for (qsizetype i = 0; i < schluessel.size(); ++i) {
                     if (finde(zeile, schluessel.at(i), 3) != ohne.at(i) || finde(haelfte, schluessel.at(i)) != ohne_haelfte.at(i))
                         QFAIL(qPrintable(name + QStringLiteral(": ") + schluessel.at(i) + QStringLiteral(" in ") + zeile));
@@ -215,6 +258,55 @@ private slots:
             }
         }
         QVERIFY(suchen > 100000);
+    }
+
+    // A key's value (`wert_ansicht`, the reader of journal values) as the plain searches give it:
+    // from behind the key's first place up to `ende`, or up to a second place of the key that
+    // begins before `ende` ends; with the line registered, its index made then or ahead, alike.
+    void wert_ansicht_wie_allgemeine_suche_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("schluessel");
+        QTest::addColumn<QString>("ende");
+        QTest::newRow("einfach") << "{ timestamp:x, BodyName:Col 285, BodyID:12 }" << "BodyName:" << ",";
+        QTest::newRow("am ende") << "{ a:1, BodyID:12 }" << "bodyid:" << ",";
+        QTest::newRow("zweiter schluessel im wert") << "{ Name:a Name:b, c:1 }" << "Name:" << ", ";
+        QTest::newRow("schluessel mit zwei doppelpunkten") << "{ k:k:k:k, z:1 }" << "K:K:" << ",";
+        QTest::newRow("schluessel gleich dahinter") << "{ Name:Name:x, Name:y }" << "Name:" << ",";
+        QTest::newRow("liste") << "{ Parents:[ {Planet:10}, {Null:9} ], x:1 }" << "Parents:" << "]";
+        QTest::newRow("fehlt") << "{ a:1 }" << "b:" << ",";
+        QTest::newRow("kelvinzeichen") << QStringLiteral("{ Mar\u212Aet:1, Market:2 }") << "market:" << ",";
+    }
+    void wert_ansicht_wie_allgemeine_suche()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, schluessel);
+        QFETCH(QString, ende);
+        const QStringView t(text);
+        QStringView soll;
+        const qsizetype p = t.indexOf(schluessel, 0, Qt::CaseInsensitive);
+        if (p >= 0) {
+            const qsizetype ab = p + schluessel.size();
+            const qsizetype q = t.indexOf(ende, ab, Qt::CaseInsensitive);
+            const qsizetype grenze = q < 0 ? t.size() : q + ende.size();
+            const qsizetype r = t.first(std::min(t.size(), grenze - 1 + schluessel.size())).indexOf(schluessel, ab, Qt::CaseInsensitive);
+            soll = r < 0 ? t.sliced(ab, (q < 0 ? t.size() : q) - ab) : t.sliced(ab, (q >= 0 && q + ende.size() <= r ? q : r) - ab);
+        }
+        const auto vergleichen = [&] {
+            const QStringView ist = wert_ansicht(text, schluessel, ende);
+            QCOMPARE(ist.isNull(), soll.isNull());
+            QCOMPARE(ist, soll);
+        };
+        vergleichen();
+        {
+            const aktive_zeile aktiv(text);
+            vergleichen();
+        }
+        std::vector<qint32> stellen;
+        std::vector<uchar> vorzeichen;
+        doppelpunkte_anhaengen(text, stellen, vorzeichen);
+        const aktive_zeile aktiv(text, stellen.data(), vorzeichen.data(), qsizetype(stellen.size()));
+        vergleichen();
     }
 
     void gleich_ohne_fall_wie_qt_data()

@@ -189,6 +189,44 @@ private slots:
         QCOMPARE(ist, erwartet);
     }
 
+    // A material's code is that of the first row holding the name right before a TAB, letter
+    // case ignored, wherever in the row (a symbol's field as well, and a longer name ending so).
+    void mat_nr_wie_suche_nach_name_und_tab()
+    {
+        const QStringList vorher = zvf::e_vyk_mats;
+        zvf::e_vyk_mats = {QStringLiteral("Iron\tFe\t248"), QStringLiteral("Xnickel\tNi\t250"),
+                           QStringLiteral("Kelvin\t\u212A\t1"), QStringLiteral("Tab\tin\tName\t7"),
+                           QStringLiteral("ohne Tabulator"), QStringLiteral("\tLeer\t9")};
+        for (const QString& name : {QStringLiteral("iron"), QStringLiteral("IRON"), QStringLiteral("fe"),
+                                    QStringLiteral("nickel"), QStringLiteral("k"), QStringLiteral("in\tName"),
+                                    QString(), QStringLiteral("zinc"), QStringLiteral("Tabulator"),
+                                    QStringLiteral("ohne Tabulator"), QStringLiteral("Leer")}) {
+            QString soll;
+            for (const QString& zeile : std::as_const(zvf::e_vyk_mats)) {
+                if (QStringView(zeile).indexOf(name + u'\t', 0, Qt::CaseInsensitive) >= 0) {
+                    soll = zeile.section(u'\t', 2, 2);
+                    break;
+                }
+            }
+            QCOMPARE(Suchen::ermittele_vyk_mat_nr(name), soll);
+        }
+        // A planet's materials: the codes of its names in their order, those without one left out.
+        zvf::e_vyk_mats.append(QStringLiteral("Ohne\tOh\t"));
+        const QStringList namen{QStringLiteral("nickel"), QStringLiteral("zinc"), QStringLiteral("IRON"),
+                                QStringLiteral("ohne"), QStringLiteral("k"), QStringLiteral("iron"), QStringLiteral("Fe")};
+        QString materialien = QStringLiteral("[ ");
+        QStringList soll;
+        for (const QString& name : namen) {
+            materialien += QStringLiteral("{ Name:%1, Percent:1.5 }, ").arg(name);
+            const QString code = Suchen::ermittele_vyk_mat_nr(name);
+            if (!code.isEmpty())
+                soll.append(code);
+        }
+        materialien += QStringLiteral("]");
+        QCOMPARE(Suchen::ermittele_bio_mats_von_planet(materialien), soll.join(u','));
+        zvf::e_vyk_mats = vorher;
+    }
+
     // A name gives the entry's id, a numeric text the entry's position; the position found is
     // left in the index.
     void bio_id_data()

@@ -495,6 +495,37 @@ private slots:
         QCOMPARE(d->m_letzte_datei_laenge, QFileInfo(pfad).size());
     }
 
+    // A record is known by its file's name, letter case ignored: the first record of that name
+    // takes what the file gained, wherever it stands and however many files the load reads.
+    void satz_in_anderer_schreibung_wird_weitergelesen_data()
+    {
+        QTest::addColumn<QStringList>("saetze");
+        QTest::addColumn<int>("erwartet");
+        QTest::newRow("klein") << QStringList{k_neu2, k_neu.toLower()} << 1;
+        QTest::newRow("gross vor klein") << QStringList{k_neu.toUpper(), k_neu2, k_neu.toLower()} << 0;
+        QTest::newRow("wie die datei") << QStringList{k_neu2, k_neu} << 1;
+    }
+    void satz_in_anderer_schreibung_wird_weitergelesen()
+    {
+        QFETCH(QStringList, saetze);
+        QFETCH(int, erwartet);
+        TestOrdner o;
+        o.schreibe(k_neu2, zeile("Fileheader"));
+        o.schreibe(k_neu, zeile("Fileheader") + zeile("Music"));
+        dea::e_gamefolder_pfad = o.pfad();
+        for (const QString& name : saetze) {
+            auto d = std::make_shared<cl_datei>();
+            d->e_datei_name = name;
+            d->m_letzte_datei_laenge = 1;
+            gf::geladene_dateien.append(d);
+        }
+        const auto soll = gf::geladene_dateien.at(erwartet);
+        dea::Lade_Files1(QStringLiteral("230422"), QStringLiteral("230422"));
+        QCOMPARE(gf::geladene_dateien.size(), saetze.size());
+        QCOMPARE(soll->m_letzte_datei_laenge, QFileInfo(o.datei(k_neu)).size());
+        QCOMPARE(soll->event_anzahl(), 3);
+    }
+
     void halbe_letzte_zeile_wartet_auf_ihr_ende()
     {
         TestOrdner o;

@@ -200,6 +200,37 @@ void live_lesen(const TestOrdner& ordner, const QList<journal_zeile>& zeilen, qs
     Live_leser::letzte_datei_auf_veraenderung_pruefen();
 }
 
+// The journal lines read by one of three ways, the data saved between: "erster_start" reads them
+// all at a first start; "live" reads those from 09:00:10 on live after a first start that read
+// the earlier ones; any other way reads all but the journal `spaeter` at a first start at
+// `start_um`, saves, and reads that journal at the next start.
+void auf_weg_gelesen(const QString& weg, const QList<journal_zeile>& zeilen, const QString& spaeter, qint64 start_um,
+                     const TestOrdner& ordner, const TestOrdner& daten)
+{
+    const qint64 ende = zeilen.back().zeit + 60;
+    if (weg == u"erster_start") {
+        for (const auto& z : zeilen)
+            anhaengen(ordner, z);
+        erster_start(ende, ordner, daten);
+    } else if (weg == u"live") {
+        const qsizetype anfang = bis(zeilen, 20250611090010);
+        for (qsizetype i = 0; i < anfang; ++i)
+            anhaengen(ordner, zeilen.at(i));
+        erster_start(zeilen.at(anfang - 1).zeit + 1, ordner, daten);
+        live_lesen(ordner, zeilen, anfang, zeilen.size());
+    } else {
+        for (const auto& z : zeilen)
+            if (z.datei != spaeter)
+                anhaengen(ordner, z);
+        erster_start(start_um, ordner, daten);
+        speichern(daten);
+        for (const auto& z : zeilen)
+            if (z.datei == spaeter)
+                anhaengen(ordner, z);
+        neu_gestartet(ende, ordner, daten);
+    }
+}
+
 // The records of the main data file and the tick results, sorted; not the
 // window places, the journal folder and the mark of the save, which are no data of the journals.
 QStringList datensaetze(const TestOrdner& daten)
@@ -724,31 +755,10 @@ private slots:
         QFETCH(QString, weg);
         const QList<journal_zeile> zeilen = journale_aus(QStringLiteral("zwei_cmdrs/fortsetzung"));
         QVERIFY2(zeilen.size() == 17, "tests/data/zwei_cmdrs/fortsetzung: die drei Journale fehlen oder sind unvollständig");
-        const qint64 ende = zeilen.back().zeit + 60;
         TestOrdner ordner;
         TestOrdner daten;
-        if (weg == u"erster_start") {
-            for (const auto& z : zeilen)
-                anhaengen(ordner, z);
-            erster_start(ende, ordner, daten);
-        } else if (weg == u"live") {
-            const qsizetype anfang = bis(zeilen, 20250611090010);
-            for (qsizetype i = 0; i < anfang; ++i)
-                anhaengen(ordner, zeilen.at(i));
-            erster_start(zeilen.at(anfang - 1).zeit + 1, ordner, daten);
-            live_lesen(ordner, zeilen, anfang, zeilen.size());
-        } else {
-            const QString zweiter_teil = QStringLiteral("Journal.2025-06-11T091000.02.log");
-            for (const auto& z : zeilen)
-                if (z.datei != zweiter_teil)
-                    anhaengen(ordner, z);
-            erster_start(zeilen.at(bis(zeilen, 20250611090959) - 1).zeit + 1, ordner, daten);
-            speichern(daten);
-            for (const auto& z : zeilen)
-                if (z.datei == zweiter_teil)
-                    anhaengen(ordner, z);
-            neu_gestartet(ende, ordner, daten);
-        }
+        auf_weg_gelesen(weg, zeilen, QStringLiteral("Journal.2025-06-11T091000.02.log"),
+                        zeilen.at(bis(zeilen, 20250611090959) - 1).zeit + 1, ordner, daten);
         if (QTest::currentTestFailed())
             return;
         speichern(daten);
@@ -805,30 +815,9 @@ private slots:
                                                      .toLatin1();
             zeilen << zeile(zeit.constData(), i % 3 == 0 ? "Music" : "Scan", rest.constData());
         }
-        const qint64 ende = zeilen.back().zeit + 60;
         TestOrdner ordner;
         TestOrdner daten;
-        if (weg == u"erster_start") {
-            for (const auto& z : zeilen)
-                anhaengen(ordner, z);
-            erster_start(ende, ordner, daten);
-        } else if (weg == u"live") {
-            const qsizetype anfang = bis(zeilen, 20250611090010);
-            for (qsizetype i = 0; i < anfang; ++i)
-                anhaengen(ordner, zeilen.at(i));
-            erster_start(zeilen.at(anfang - 1).zeit + 1, ordner, daten);
-            live_lesen(ordner, zeilen, anfang, zeilen.size());
-        } else {
-            for (const auto& z : zeilen)
-                if (z.datei != ohne)
-                    anhaengen(ordner, z);
-            erster_start(20250611092000, ordner, daten);
-            speichern(daten);
-            for (const auto& z : zeilen)
-                if (z.datei == ohne)
-                    anhaengen(ordner, z);
-            neu_gestartet(ende, ordner, daten);
-        }
+        auf_weg_gelesen(weg, zeilen, ohne, 20250611092000, ordner, daten);
         if (QTest::currentTestFailed())
             return;
         speichern(daten);

@@ -140,6 +140,20 @@ inline void erster_start_vorbereiten(const QDate& tag, const korvane_test::TestO
     zentrale_variablen_festlegungen::e_datei_start_datum_alle_dateien = ab;
 }
 
+// A first start as the program makes it on `tag`, the week's ticks known: every data file in
+// `daten` looked for (none there, the shipped reference merged), every system to be saved, the
+// read-in from `ab` begun. Called after `gestartet_am`.
+inline void erster_start_wie_im_programm(const QDate& tag, const korvane_test::TestOrdner& daten, const QString& ab)
+{
+    ticks_setzen(ticks_bis(tag));
+    alle_daten_pfade(daten);
+    QVERIFY(Datei_ein_und_ausgabe::checke_dateien());
+    zentrale_variablen_festlegungen::flag_erster_start = true;
+    zentrale_variablen_festlegungen::flag_alle_systeme_speichern = true;
+    zentrale_variablen_festlegungen::e_daten_folder = daten.pfad();
+    Erster_start::daten_neu_einlesen_starten(ab, Uhr::jetzt_utc(), [] {});
+}
+
 // A first start's read-in to its end, then the start and its recompute of the week.
 inline void erster_start_zu_ende()
 {

@@ -626,13 +626,7 @@ private slots:
         const auto erster_start = [&](const TestOrdner& daten) {
             journal_test::sauberer_zustand();
             gestartet_am(start_tag, ordner.pfad());
-            ticks_setzen(ticks_bis(start_tag));
-            alle_daten_pfade(daten);
-            QVERIFY(Datei_ein_und_ausgabe::checke_dateien());
-            zvf::flag_erster_start = true;
-            zvf::flag_alle_systeme_speichern = true;
-            zvf::e_daten_folder = daten.pfad();
-            Erster_start::daten_neu_einlesen_starten(horizon, Uhr::jetzt_utc(), [] {});
+            erster_start_wie_im_programm(start_tag, daten, horizon);
             while (Journal_neuaufbau::timer_datiere_datenbank_auf_Action()) {
             }
             Programm_start::timer_Starte_programm_Action([] { Grund_funktionen::Starte_datei_ueberwachung(); });
@@ -762,13 +756,7 @@ private slots:
         // The first start, then the sale live.
         journal_test::sauberer_zustand();
         gestartet_am(start_tag, ordner.pfad());
-        ticks_setzen(ticks_bis(start_tag));
-        alle_daten_pfade(daten);
-        QVERIFY(Datei_ein_und_ausgabe::checke_dateien());
-        zvf::flag_erster_start = true;
-        zvf::flag_alle_systeme_speichern = true;
-        zvf::e_daten_folder = daten.pfad();
-        Erster_start::daten_neu_einlesen_starten(horizon, Uhr::jetzt_utc(), [] {});
+        erster_start_wie_im_programm(start_tag, daten, horizon);
         erster_start_zu_ende();
         if (QTest::currentTestFailed())
             return;

@@ -1075,14 +1075,7 @@ private slots:
         gestartet_am(start_tag, ordner.pfad());
         if (jetzt.isValid())
             Uhr::setze_jetzt(jetzt);
-        ticks_setzen(ticks_bis(start_tag));
-        alle_daten_pfade(daten);
-        QVERIFY(Datei_ein_und_ausgabe::checke_dateien());
-        zvf::flag_erster_start = true;
-        zvf::flag_alle_systeme_speichern = true;
-        zvf::e_daten_folder = daten.pfad();
-        Erster_start::daten_neu_einlesen_starten(QString::number(Journal_neuaufbau::k_tag_start_horizon), Uhr::jetzt_utc(),
-                                                 [] {});
+        erster_start_wie_im_programm(start_tag, daten, QString::number(Journal_neuaufbau::k_tag_start_horizon));
         while (Journal_neuaufbau::timer_datiere_datenbank_auf_Action()) {
         }
         // The first start's own save, then the quit's after its recompute, no journal line

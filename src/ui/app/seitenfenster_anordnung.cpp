@@ -614,16 +614,25 @@ std::optional<ziel> ziel_fuer(const QWidget* w, fenster f, const QHash<const QWi
         wunsch = QPoint(rahmen_von(haupt).right() + 1, raum.bottom() + 1 - rahmen.height());
     else if (haupt && in_der_oberen_reihe(f) && rahmen.intersects(rahmen_von(haupt))) {
         // The row laid into the main window below its menu bar, reckoned from the main window's
-        // design place: it goes up or down to the menu bar's real lower edge, as one row.
-        int reihe_oben = rahmen.top();
+        // design place: it goes up or down to the menu bar's real lower edge, as one row, each
+        // line as far below the first as the places put it. Reckoned from the places alone, not
+        // from where the window stands now (under a window manager that answers late that may be
+        // a place it reported for an earlier request, or where the row already stands below the
+        // menu bar), and with this window's title bar as the window manager draws it (the row's
+        // windows are framed alike; desktops draw 20 to 40 pixels), not with the least height.
+        std::optional<int> reihe_oben, eigene_oben;
         for (const reihen_fenster& r : k_obere_reihe)
             if (const auto n = satz_von(r.f); n)
-                if (const auto& s = Grund_funktionen::cl_fenster_daten.value(*n); s && s->width > 0)
-                    reihe_oben = std::min(reihe_oben, int(s->top) - k_mindest_rahmen.top());
+                if (const auto& s = Grund_funktionen::cl_fenster_daten.value(*n); s && s->width > 0) {
+                    const int oben = int(s->top) - innen.y();
+                    reihe_oben = std::min(reihe_oben.value_or(oben), oben);
+                    if (r.f == f)
+                        eigene_oben = oben;
+                }
         const auto* mw = qobject_cast<const QMainWindow*>(haupt);
         const QWidget* leiste = mw ? mw->menuWidget() : nullptr;
-        if (leiste && leiste->isVisible() && reihe_oben > rahmen_von(haupt).top())
-            wunsch.ry() += leiste->mapToGlobal(QPoint(0, leiste->height())).y() - reihe_oben;
+        if (leiste && leiste->isVisible() && reihe_oben && eigene_oben && *reihe_oben > rahmen_von(haupt).top())
+            wunsch.setY(leiste->mapToGlobal(QPoint(0, leiste->height())).y() + *eigene_oben - *reihe_oben);
     }
     const auto frei_bei = [&](QPoint p) { return frei(fenster_anordnung::bedeckt(QRect(p, rahmen.size()), hindernisse)); };
     std::optional<QPoint> platz;

@@ -6,8 +6,11 @@
 #   eigene_x_anzeige.sh BREITExHOEHE PROGRAMM [ARGUMENTE...]
 # The program runs with DISPLAY on that server, QT_QPA_PLATFORM=xcb and KORVANE_TEST_SCHIRM set to
 # the size. With KORVANE_SPAETER_FENSTERMANAGER=1 it runs through spaeter_fenstermanager.sh: the
-# window manager then answers late, as on a busy machine. However the run ends, the server and the
-# window manager end with it, and the script's folder is removed.
+# window manager then answers late, as on a busy machine. With KORVANE_OPENBOX_TITELSCHRIFT naming a
+# size in points, openbox draws the windows' titles at that size (its own configuration, the
+# machine's with only that changed, in the script's folder): its title bars are then as high as a
+# desktop's at a larger font (24 to 40 pixels) instead of its usual 20. However the run ends, the
+# server and the window manager end with it, and the script's folder is removed.
 set -u
 
 schirm=$1
@@ -27,6 +30,29 @@ for werkzeug in Xvfb:xvfb openbox:openbox xprop:x11-utils xdotool:xdotool; do
 done
 
 ordner=$(mktemp -d "${TMPDIR:-/tmp}/korvane_x.XXXXXX")
+openbox_optionen=(--sm-disable)
+if [ -n "${KORVANE_OPENBOX_TITELSCHRIFT:-}" ]; then
+    if ! [[ "$KORVANE_OPENBOX_TITELSCHRIFT" =~ ^[0-9]+$ ]]; then
+        echo "KORVANE_OPENBOX_TITELSCHRIFT \"$KORVANE_OPENBOX_TITELSCHRIFT\" ist keine Schriftgröße in Punkten" >&2
+        rm -rf "$ordner"
+        exit 2
+    fi
+    # The machine's openbox configuration (its key and mouse bindings: the tests drag windows by
+    # their title bars), with the size of the windows' title font alone changed.
+    vorlage=
+    IFS=: read -ra konfig_ordner <<<"${XDG_CONFIG_DIRS:-/etc/xdg}:/etc/xdg"
+    for d in "${konfig_ordner[@]}"; do
+        [ -f "$d/openbox/rc.xml" ] && { vorlage="$d/openbox/rc.xml"; break; }
+    done
+    if [ -z "$vorlage" ] || ! grep -q '<font place="ActiveWindow">' "$vorlage"; then
+        echo "Keine openbox-Konfiguration mit Titelschrift (openbox/rc.xml in /etc/xdg) für KORVANE_OPENBOX_TITELSCHRIFT: das Debian-Paket openbox legt sie an" >&2
+        rm -rf "$ordner"
+        exit 1
+    fi
+    sed '/<font place="\(Active\|Inactive\)Window">/,/<\/font>/ s|<size>[0-9]*</size>|<size>'"$KORVANE_OPENBOX_TITELSCHRIFT"'</size>|' \
+        "$vorlage" >"$ordner/rc.xml"
+    openbox_optionen+=(--config-file "$ordner/rc.xml")
+fi
 pids=()
 aufraeumen() {
     # A window manager stopped by the late variant would take the end only later.
@@ -61,7 +87,7 @@ server_starten() {
     return 1
 }
 fenstermanager_starten() {
-    DISPLAY=$anzeige openbox --sm-disable >"$ordner/openbox.log" 2>&1 &
+    DISPLAY=$anzeige openbox "${openbox_optionen[@]}" >"$ordner/openbox.log" 2>&1 &
     openbox_pid=$!
     pids+=("$openbox_pid")
     for _ in $(seq 200); do

@@ -1025,20 +1025,56 @@ private slots:
         // answer to its opening may come later still on a busy machine: the places count once the
         // window system has framed every window and the places are right, or once that has not
         // come in a long time.
+        QList<QPair<QString, QPointer<QWidget>>> alle{{QStringLiteral("Hauptfenster"), haupt.data()}};
+        alle += reihe_fenster;
         if (unter_x11()) {
-            QList<QPointer<QWidget>> alle{haupt.data()};
-            for (const auto& [name, w] : std::as_const(reihe_fenster))
-                alle.append(w);
             QVERIFY2(QTest::qWaitFor([&] {
-                         return std::all_of(alle.cbegin(), alle.cend(), [](const QPointer<QWidget>& w) {
-                             return w && !w->windowHandle()->frameMargins().isNull();
+                         return std::all_of(alle.cbegin(), alle.cend(), [](const QPair<QString, QPointer<QWidget>>& w) {
+                             return w.second && !w.second->windowHandle()->frameMargins().isNull();
                          });
                      }, warte_ms()),
                      "kein Rahmen vom Fenstermanager");
         }
-        // What stays wrong is told just below.
-        static_cast<void>(QTest::qWaitFor([&] { return fehler_der_lagen().isEmpty(); }, warte_ms()));
-        const QStringList fehler = fehler_der_lagen();
+        // What stays wrong is told just below, with whether the windows had come to rest by then:
+        // each frame as the X server has it where the program has it, unchanged for a while (the
+        // layout left them so), or not (a window manager that answers late had not yet brought
+        // every place the program asked for: the check came before the layout had settled).
+        constexpr qint64 k_ruhe_ms = 1600;
+        QElapsedTimer gewartet, ruhig;
+        gewartet.start();
+        ruhig.start();
+        QList<QRect> zuletzt;
+        QStringList unruhig{QStringLiteral("noch nicht gesehen")};
+        const auto lagen_jetzt = [&] {
+            QList<QRect> l;
+            QStringList anders;
+            for (const auto& [name, w] : std::as_const(alle)) {
+                const QRect x = w ? x_rahmen_direkt(w->winId()).value_or(QRect()) : QRect(), p = w ? fenster_rahmen(w) : QRect();
+                l << x << p;
+                if (x != p)
+                    anders << QStringLiteral("%1 beim X-Server %2, beim Programm %3").arg(name, text(x), text(p));
+            }
+            if (l != zuletzt || !anders.isEmpty())
+                ruhig.restart();
+            zuletzt = l;
+            unruhig = anders;
+        };
+        static_cast<void>(QTest::qWaitFor([&] {
+            if (fehler_der_lagen().isEmpty())
+                return true;
+            if (unter_x11())
+                lagen_jetzt();
+            return false;
+        }, warte_ms()));
+        QStringList fehler = fehler_der_lagen();
+        if (!fehler.isEmpty() && unter_x11()) {
+            if (ruhig.elapsed() >= k_ruhe_ms)
+                fehler << QStringLiteral("nach %1 ms Warten; die Fenster standen seit %2 ms still, wie der X-Server sie hat").arg(gewartet.elapsed()).arg(ruhig.elapsed());
+            else
+                fehler << QStringLiteral("nach %1 ms Warten (die Frist der Zeile) noch nicht zur Ruhe gekommen: %2")
+                              .arg(gewartet.elapsed())
+                              .arg(unruhig.isEmpty() ? QStringLiteral("die Lagen änderten sich vor %1 ms").arg(ruhig.elapsed()) : unruhig.join(QStringLiteral(", ")));
+        }
         for (const QString& f : std::as_const(fehler))
             qWarning().noquote() << f;
         QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QStringLiteral("; "))));

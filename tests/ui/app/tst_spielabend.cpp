@@ -21,7 +21,8 @@
 //
 // The cells: the run's screen (KORVANE_TEST_SCHIRM, one of the six of the layout table) at the five
 // font settings of that table (`abend`), and on 1280x800 and 1366x768 desktops in Noto Sans,
-// Cantarell and Nimbus Sans at 10 and 11 points (`abend_in_desktop_familien`).
+// Cantarell and Nimbus Sans at 10 and 11 points (`abend_in_desktop_familien`); a few cells once more
+// under an openbox whose title bars are higher than its usual 20 pixels (tests/CMakeLists.txt).
 // With KORVANE_BILDER_ORDNER naming a folder, the screen is drawn there after every step.
 
 #include "core/event_auswertung_zustand.h"
@@ -363,7 +364,9 @@ public:
     void melde(const QString& schritt, const QString& was) { fehler << QStringLiteral("%1: Schritt „%2“: %3").arg(m_zelle, schritt, was); }
 
     // The compass, capture and carrier jump windows in their row: at their places, where the row
-    // lies within the main window just below its menu bar.
+    // lies within the main window just below its menu bar. The places reckon with a title bar of
+    // the least height window managers draw; where the window manager draws a higher one, the
+    // row's frames stand at the screen's top edge instead.
     void reihe_pruefen(const QString& schritt)
     {
         const int nummern[] = {fenster_nummer::kompass_window, fenster_nummer::weg_punkt_aufnehmen, fenster_nummer::fc_routen_window};
@@ -376,7 +379,8 @@ public:
                 continue;
             const QRect a = x_rahmen_von(w);
             const bool im_hauptfenster = a.intersects(haupt_rahmen);
-            if (w->geometry().left() != int(s->left) || (im_hauptfenster ? a.top() != menue_unten : w->geometry().top() != int(s->top)))
+            const int oben = std::max(int(s->top), m_frei.top() + w->geometry().top() - a.top());
+            if (w->geometry().left() != int(s->left) || (im_hauptfenster ? a.top() != menue_unten : w->geometry().top() != oben))
                 melde(schritt, QStringLiteral("%1 (%2, das Fenster %3) nicht in der Reihe oben: ihr Platz %4,%5%6")
                                    .arg(QString::fromUtf8(k_fenster[i].name), text(a), text(w->geometry()))
                                    .arg(s->left)

@@ -1,0 +1,348 @@
+#include "journal/journal_vorbereitung.h"
+
+#include "core/basiczusatzfunktionen.h"
+#include "core/datei_ein_und_ausgabe_zustand.h"
+#include "core/grund_funktionen_hilfe.h"
+#include "core/textdaten.h"
+#include "journal/event_auswertung.h"
+#include "store/datei_ein_und_ausgabe.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QThread>
+
+#include <algorithm>
+#include <atomic>
+#include <exception>
+#include <utility>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
+namespace Datei_ein_und_ausgabe {
+
+namespace {
+
+// Files prepared ahead of the caller: at most this many, holding at most this much memory,
+// reckoned as three times the bytes read (the bytes, the lines in read form, the heads). The
+// caller evaluates a file in about three times the time a thread takes to prepare it, so a few
+// files ahead keep it busy; more would only hold memory, and the lines prepared long before
+// they are evaluated would have left the processor's caches. Files only counted hold nothing:
+// as many as there are threads may be ahead, several each.
+constexpr qsizetype k_max_voraus = 8;
+constexpr qsizetype k_max_voraus_gezaehlt = 4 * 32;
+constexpr qint64 k_max_vorrat_bytes = 32LL * 1024 * 1024;
+// More threads than this do not help: the caller evaluates far slower than they prepare.
+constexpr int k_max_faeden = 32;
+
+// True when every byte is ASCII: the text reader's decoding and encoding give the same bytes.
+bool nur_ascii(const QByteArray& bytes)
+{
+    const char* p = bytes.constData();
+    const char* const ende = p + bytes.size();
+#ifdef __SSE2__
+    __m128i oder = _mm_setzero_si128();
+    for (; ende - p >= 16; p += 16)
+        oder = _mm_or_si128(oder, _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)));
+    if (_mm_movemask_epi8(oder) != 0)
+        return false;
+#endif
+    for (; p < ende; ++p) {
+        if (static_cast<unsigned char>(*p) >= 0x80)
+            return false;
+    }
+    return true;
+}
+
+// The file read as the rebuild reads it: through the text reader, its text then cut into lines
+// from its UTF-8.
+void als_text_vorbereiten(vorbereitete_datei& d, const namens_auswahl& namen, bool fuer_andere)
+{
+    d.eintrag = eintrag_pruefen(QFileInfo(d.pfad), &d.eintrag_grund);
+    if (d.eintrag == eintrag_art::keine_datei)
+        return;
+    std::optional<text_file_bytes> gelesen = lies_text_file_bytes(d.pfad);
+    if (!gelesen)
+        return;
+    QByteArray bytes = std::move(gelesen->bytes);
+    // Plain ASCII (nearly every journal) comes out of decoding and encoding as it went in.
+    if (!nur_ascii(bytes))
+        bytes = text_aus_file_bytes(bytes).toUtf8();
+    d.text_gelesen = true;
+    d.laenge_danach = gelesen->laenge_danach;
+    // The text reader's answer for a file it cannot read, should a file hold exactly that.
+    d.text_ist_fehlanzeige = bytes == e_no_file.toUtf8();
+    if (d.text_ist_fehlanzeige)
+        return;
+    d.laenge = bytes.size();
+    d.zeilen = journal_zeilen_aus_bytes(bytes);
+    if (fuer_andere)
+        d.zeilen.vorbereiten(namen);
+}
+
+// The memory a prepared file holds, reckoned: a count holds nothing of its bytes.
+qint64 gehaltene_bytes(const vorbereitete_datei& d)
+{
+    return d.art == vorbereitungs_art::zaehlen ? 0 : 3 * d.laenge;
+}
+
+}
+
+void parallel_fuer(qsizetype anzahl, int faeden, const std::function<void(qsizetype)>& f)
+{
+    std::atomic<qsizetype> naechster{0};
+    std::exception_ptr fehler;
+    std::mutex fehler_sperre;
+    const auto arbeiten = [&] {
+        for (qsizetype i = naechster++; i < anzahl; i = naechster++) {
+            try {
+                f(i);
+            } catch (...) {
+                std::lock_guard lock(fehler_sperre);
+                if (!fehler)
+                    fehler = std::current_exception();
+            }
+        }
+    };
+    std::vector<std::thread> faeden_liste;
+    const qsizetype weitere = std::min<qsizetype>(std::max(faeden, 1) - 1, anzahl - 1);
+    for (qsizetype t = 0; t < weitere; ++t)
+        faeden_liste.emplace_back(arbeiten);
+    arbeiten();
+    for (std::thread& t : faeden_liste)
+        t.join();
+    if (fehler)
+        std::rethrow_exception(fehler);
+}
+
+int einlese_faeden()
+{
+    const int gewaehlt = w_einlese_faeden > 0 ? w_einlese_faeden : QThread::idealThreadCount();
+    return std::clamp(gewaehlt, 1, k_max_faeden);
+}
+
+lese_befund journal_datei_roh_lesen(const QString& pfad, QByteArray& inhalt)
+{
+    lese_befund befund;
+    QFile f(pfad);
+    befund.geoeffnet = einfache_datei_oeffnen(f, pfad, QIODevice::ReadOnly, &befund.grund);
+    if (befund.geoeffnet != oeffnen_ergebnis::offen)
+        return befund;
+    const qint64 groesse = f.size();
+    if (inhalt.capacity() < groesse)
+        inhalt.reserve(groesse);
+    inhalt.resize(groesse);
+    qint64 gelesen = 0;
+    while (gelesen < groesse) {
+        const qint64 n = f.read(inhalt.data() + gelesen, groesse - gelesen);
+        if (n <= 0)
+            break;
+        gelesen += n;
+    }
+    inhalt.resize(gelesen);
+    // The game may have written on since the size was taken: what came is read as well.
+    if (gelesen == groesse)
+        inhalt.append(f.readAll());
+    befund.gelesen = f.error() == QFileDevice::NoError;
+    return befund;
+}
+
+bool lese_befund_melden(const QString& pfad, const lese_befund& befund, bool* uebergangen)
+{
+    if (uebergangen)
+        *uebergangen = befund.geoeffnet == oeffnen_ergebnis::keine_datei;
+    if (befund.geoeffnet != oeffnen_ergebnis::offen)
+        uebergangen_melden(pfad, befund.grund);
+    if (befund.geoeffnet == oeffnen_ergebnis::keine_datei)
+        return false;
+    const bool ok = befund.gelesen;
+    // Told once while it stays unreadable (a link to nothing stays in the folder's listing).
+    const bool fenster_faden = Basiczusatzfunktionen::ist_hauptthread();
+    if (ok) {
+        if (fenster_faden)
+            e_ungelesen_gemeldete_dateien.remove(pfad);
+    } else if (!fenster_faden || !e_ungelesen_gemeldete_dateien.contains(pfad)) {
+        if (fenster_faden)
+            e_ungelesen_gemeldete_dateien.insert(pfad);
+        Grund_funktionen::fehler_anzeige(Textdaten::wtxt(Textdaten::k_wtxt_Datei_nicht_gefunden_dp) + pfad);
+    }
+    return ok;
+}
+
+std::unique_ptr<vorbereitete_datei> datei_vorbereiten(const QString& pfad, vorbereitungs_art art,
+                                                      const namens_auswahl& namen, bool fuer_andere)
+{
+    auto d = std::make_unique<vorbereitete_datei>();
+    d->pfad = pfad;
+    d->art = art;
+    if (art == vorbereitungs_art::text) {
+        als_text_vorbereiten(*d, namen, fuer_andere);
+        return d;
+    }
+    QByteArray inhalt;
+    d->befund = journal_datei_roh_lesen(pfad, inhalt);
+    if (!d->befund.gelesen)
+        return d;
+    d->laenge = inhalt.size();
+    if (art == vorbereitungs_art::zaehlen) {
+        d->zusammenfassung = journal_events_zaehlen(inhalt);
+        return d;
+    }
+    // A record may hold these lines for long (the newest file): the bytes at their exact size.
+    inhalt.squeeze();
+    d->zeilen = journal_zeilen_aus_bytes(inhalt);
+    if (fuer_andere)
+        d->zeilen.vorbereiten(namen);
+    return d;
+}
+
+journal_vorbereitung::journal_vorbereitung(QList<auftrag> auftraege, int faeden)
+    : m_auftraege(std::move(auftraege)), m_namen(Event_auswertung::ausgewertete_namen()),
+      m_plaetze(size_t(m_auftraege.size()))
+{
+    const bool nur_gezaehlt = std::all_of(m_auftraege.cbegin(), m_auftraege.cend(),
+                                          [](const auftrag& a) { return a.art == vorbereitungs_art::zaehlen; });
+    m_max_voraus = nur_gezaehlt ? k_max_voraus_gezaehlt : k_max_voraus;
+    // No more threads than files may be prepared ahead; one file alone the caller reads itself.
+    const qsizetype arbeiter
+        = std::min({qsizetype(std::max(faeden, 1) - 1), m_max_voraus, m_auftraege.size() - 1});
+    for (qsizetype i = 0; i < arbeiter; ++i)
+        m_faeden.emplace_back([this] { arbeiten(); });
+}
+
+journal_vorbereitung::~journal_vorbereitung()
+{
+    {
+        std::lock_guard lock(m_sperre);
+        m_ende = true;
+    }
+    m_weiter.notify_all();
+    for (std::thread& t : m_faeden)
+        t.join();
+}
+
+qsizetype journal_vorbereitung::naechster_auftrag()
+{
+    while (m_naechster_auftrag < m_auftraege.size() && m_plaetze[size_t(m_naechster_auftrag)].zustand != stand::offen)
+        ++m_naechster_auftrag;
+    const qsizetype i = m_naechster_auftrag;
+    if (i >= m_auftraege.size())
+        return -1;
+    // The file the caller takes next is always begun; the others while there is room ahead.
+    const bool als_naechstes = i == m_naechster_abruf;
+    const bool raum = i - m_naechster_abruf < m_max_voraus && m_vorrat_bytes < k_max_vorrat_bytes;
+    if (!als_naechstes && !raum)
+        return -1;
+    m_plaetze[size_t(i)].zustand = stand::in_arbeit;
+    ++m_naechster_auftrag;
+    return i;
+}
+
+void journal_vorbereitung::arbeiten()
+{
+    std::unique_lock lock(m_sperre);
+    while (!m_ende) {
+        if (!m_zu_freien.empty()) {
+            std::vector<std::shared_ptr<const void>> weg;
+            weg.swap(m_zu_freien);
+            lock.unlock();
+            weg.clear();
+            lock.lock();
+            continue;
+        }
+        const qsizetype i = naechster_auftrag();
+        if (i < 0) {
+            // Every order begun, taken or let go: the thread stays for what the caller hands it
+            // to free, until the end.
+            ++m_wartende;
+            m_weiter.wait(lock);
+            --m_wartende;
+            continue;
+        }
+        const auftrag a = m_auftraege.at(i);
+        lock.unlock();
+        std::unique_ptr<vorbereitete_datei> d;
+        // The file's preparation reads and computes only; should memory run out, the caller
+        // prepares it once more itself and meets the error there.
+        try {
+            d = datei_vorbereiten(a.pfad, a.art, *m_namen, true);
+        } catch (...) {
+            d = nullptr;
+        }
+        lock.lock();
+        platz& p = m_plaetze[size_t(i)];
+        if (p.verworfen || !d) {
+            p.zustand = d ? stand::genommen : stand::offen;
+            if (!d)
+                p.verworfen = false;
+        } else {
+            p.bytes = gehaltene_bytes(*d);
+            m_vorrat_bytes += p.bytes;
+            p.datei = std::move(d);
+            p.zustand = stand::fertig;
+            ++m_vorbereitet;
+        }
+        if (m_abruf_wartet)
+            m_fertig.notify_one();
+    }
+}
+
+void journal_vorbereitung::entsorgen(std::shared_ptr<const void> was)
+{
+    if (!was || m_faeden.empty())
+        return;
+    std::unique_lock lock(m_sperre);
+    m_zu_freien.push_back(std::move(was));
+    const bool wecken = m_wartende > 0;
+    lock.unlock();
+    if (wecken)
+        m_weiter.notify_one();
+}
+
+qsizetype journal_vorbereitung::von_faeden_vorbereitet()
+{
+    std::lock_guard lock(m_sperre);
+    return m_vorbereitet;
+}
+
+std::unique_ptr<vorbereitete_datei> journal_vorbereitung::nimm(qsizetype index)
+{
+    std::unique_lock lock(m_sperre);
+    if (index < m_naechster_abruf || index >= m_auftraege.size())
+        return nullptr;
+    // Orders passed over are let go.
+    for (qsizetype j = m_naechster_abruf; j < index; ++j) {
+        platz& p = m_plaetze[size_t(j)];
+        if (p.zustand == stand::fertig) {
+            m_vorrat_bytes -= p.bytes;
+            p.datei.reset();
+        } else if (p.zustand == stand::in_arbeit) {
+            p.verworfen = true;
+            continue;
+        }
+        p.zustand = stand::genommen;
+    }
+    m_naechster_abruf = index + 1;
+    platz& p = m_plaetze[size_t(index)];
+    std::unique_ptr<vorbereitete_datei> d;
+    while (p.zustand == stand::in_arbeit) {
+        m_abruf_wartet = true;
+        m_fertig.wait(lock);
+        m_abruf_wartet = false;
+    }
+    if (p.zustand == stand::fertig) {
+        m_vorrat_bytes -= p.bytes;
+        d = std::move(p.datei);
+    }
+    // Otherwise no thread has begun it (or one failed at it): the caller reads it itself.
+    p.zustand = stand::genommen;
+    // Room for one more file ahead.
+    const bool wecken = m_wartende > 0;
+    lock.unlock();
+    if (wecken)
+        m_weiter.notify_one();
+    return d;
+}
+
+}
