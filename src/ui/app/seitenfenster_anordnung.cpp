@@ -1140,6 +1140,7 @@ bool wache::eventFilter(QObject* ziel, QEvent* ereignis)
         w->setProperty(k_eigener_platz, QVariant());
         w->setProperty(k_vom_spieler, QVariant());
         w->setProperty(k_verlangt, QVariant());
+        w->setProperty(k_ueber_reiter_behalten, QVariant());
         // The system's bio window has no place of its own: it appears beside the row the pointer
         // is on, where the layout then finds it its place.
         if (*f == fenster::bios_im_system) {
