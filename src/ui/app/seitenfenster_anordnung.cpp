@@ -693,6 +693,10 @@ void setze_platz(QWidget* w, QPoint platz, QSize groesse = {})
         w->setGeometry(QRect(platz, w->size()));
 }
 
+// A window that shrank over a page's tab strip or "?" button and kept a corner there: its geometry
+// then. It stands there while it does not change.
+constexpr const char* k_ueber_reiter_behalten = "korvane_anordnung_ueber_reiter_behalten";
+
 // The window `w` (the participant `f`), laid out at `vorher`, has grown or shrunk with its rows:
 // it stays where it stands and grows from there, from the corner its own growing kept or from
 // another toward where the room is, while what it covers there weighs no more than what it covered
@@ -720,8 +724,13 @@ bool wachsen(QWidget* w, fenster f, const QRect& vorher)
     if (schwer_bei(QRect(bester, g)) <= int(art::fenster))
         return false;
     // What it may cover where it stays: no more than where it stood, and never what must stay
-    // free or another window (where it stood so for want of room, it gets out now).
-    const int grenze = std::max(schwer_bei(alt), int(art::bedienelement));
+    // free or another window (where it stood so for want of room, it gets out now). One that
+    // shrinks where it stood over a page's tab strip or "?" button for want of room, and over
+    // nothing heavier, covers no more of them at a corner it keeps than before: it keeps one
+    // there, rather than leap onto the controls the page that shows has beside it.
+    const bool schrumpft = g != alt.size() && g.width() <= alt.width() && g.height() <= alt.height();
+    const bool ueber_reiter = schrumpft && schwer_bei(alt) == int(art::reiter);
+    const int grenze = ueber_reiter ? int(art::reiter) : std::max(schwer_bei(alt), int(art::bedienelement));
     // The places of the frame at its new size that keep one of its corners where it was.
     const QList<QPoint> anker{alt.topLeft(), QPoint(alt.right() + 1 - g.width(), alt.top()), QPoint(alt.left(), alt.bottom() + 1 - g.height()),
                               QPoint(alt.right() + 1 - g.width(), alt.bottom() + 1 - g.height())};
@@ -743,6 +752,19 @@ bool wachsen(QWidget* w, fenster f, const QRect& vorher)
             setze_platz(w, z->platz + z->innen);
             return true;
         }
+    if (ueber_reiter) {
+        // Of the corners, the one that covers least; it stands there while it does not change.
+        std::optional<QRect> leichteste;
+        for (const QRect& e : std::as_const(ecken))
+            if (schwer_bei(e) >= grenze
+                && (!leichteste || fenster_anordnung::bedeckt(e, hindernisse) < fenster_anordnung::bedeckt(*leichteste, hindernisse)))
+                leichteste = e;
+        if (leichteste) {
+            setze_platz(w, leichteste->topLeft() + innen);
+            w->setProperty(k_ueber_reiter_behalten, QRect(leichteste->topLeft() + innen, w->size()));
+            return true;
+        }
+    }
     for (const QRect& e : std::as_const(ecken))
         if (schwer_bei(e) >= grenze) {
             setze_platz(w, e.topLeft() + innen);
@@ -889,7 +911,12 @@ void eingeklemmte_befreien()
             continue;
         const QRect r = rahmen_von(o);
         const QList<hindernis> hindernisse = hindernisse_fuer(o, f, {}, {}, {});
-        if (frei(fenster_anordnung::bedeckt(r, hindernisse)))
+        const auto bedeckt = fenster_anordnung::bedeckt(r, hindernisse);
+        if (frei(bedeckt))
+            continue;
+        // One that shrank over a page's tab strip or "?" button and kept its corner there.
+        if (schwer(bedeckt, art::frei_halten) == 0 && schwer(bedeckt, art::fenster) == 0
+            && o->property(k_ueber_reiter_behalten).toRect() == o->geometry())
             continue;
         const std::optional<QRect> raum = raum_fuer(r);
         if (!raum)
@@ -1113,6 +1140,7 @@ bool wache::eventFilter(QObject* ziel, QEvent* ereignis)
         w->setProperty(k_eigener_platz, QVariant());
         w->setProperty(k_vom_spieler, QVariant());
         w->setProperty(k_verlangt, QVariant());
+        w->setProperty(k_ueber_reiter_behalten, QVariant());
         // The system's bio window has no place of its own: it appears beside the row the pointer
         // is on, where the layout then finds it its place.
         if (*f == fenster::bios_im_system) {

@@ -103,20 +103,43 @@ QStringList lage_befunde(const schritt_lage& s)
             for (const teil& t : s.frei_halten)
                 if (a.rahmen.intersects(t.rahmen))
                     melde(QStringLiteral("%1 (%2) über %3 des Hauptfensters (%4)").arg(a.name, text(a.rahmen), t.name, text(t.rahmen)));
+        // What a place for it spares: `teile`, what must stay free, the tab strips and the others.
+        const auto zu_meiden = [&](const QList<teil>& teile) {
+            QList<QRect> meiden;
+            for (const teil& m : s.frei_halten + s.reiter + s.verborgen_frei + teile)
+                meiden << m.rahmen;
+            for (qsizetype j = 0; j < n; ++j)
+                if (j != i && offen(s.nachher.at(j)))
+                    meiden << s.nachher.at(j).rahmen;
+            return meiden;
+        };
         if (!a.vom_spieler)
             for (const teil& t : s.reiter)
                 if (a.rahmen.intersects(t.rahmen)) {
-                    QList<QRect> meiden;
-                    for (const teil& m : s.frei_halten + s.reiter + s.verborgen_frei)
-                        meiden << m.rahmen;
-                    for (qsizetype j = 0; j < n; ++j)
-                        if (j != i && offen(s.nachher.at(j)))
-                            meiden << s.nachher.at(j).rahmen;
-                    if (const std::optional<QPoint> p = platz_im_bereich(a.rahmen.size(), s.schirm, s.schirm, meiden))
+                    if (const std::optional<QPoint> p = platz_im_bereich(a.rahmen.size(), s.schirm, s.schirm, zu_meiden({})))
                         melde(QStringLiteral("%1 (%2) über %3 des Hauptfensters (%4), wo ein Platz frei ist (%5)")
                                   .arg(a.name, text(a.rahmen), t.name, text(t.rahmen), text(QRect(*p, a.rahmen.size()))));
                     break;
                 }
+        // Of the windows that opened, moved or changed size in the step, but those that go with
+        // the pointer: the others stand where they stood, as they must.
+        const bool geaendert = i >= s.vorher.size() || s.vorher.at(i).rahmen != a.rahmen;
+        if (!a.vom_spieler && !a.folgt_dem_zeiger && geaendert) {
+            QStringList darunter;
+            for (const teil& t : s.menue_bedienelemente)
+                if (a.rahmen.intersects(t.rahmen))
+                    darunter << QStringLiteral("%1 (%2)").arg(t.name, text(t.rahmen));
+            // It stays by where it stood (or opened): a place within its own larger side.
+            const int weite = std::max(a.rahmen.width(), a.rahmen.height());
+            const QRect alt = i < s.vorher.size() && offen(s.vorher.at(i)) ? s.vorher.at(i).rahmen : a.rahmen;
+            if (!darunter.isEmpty())
+                if (const std::optional<QPoint> p = platz_in_reichweite(a.rahmen.size(), alt, weite, s.schirm,
+                                                                         zu_meiden(s.menue_bedienelemente + s.haupt_bedienelemente)))
+                    melde(QStringLiteral("%1 (%2) über %3, wo in %4 px ein Platz frei ist (%5)")
+                              .arg(a.name, text(a.rahmen), darunter.join(QStringLiteral(", ")))
+                              .arg(weite)
+                              .arg(text(QRect(*p, a.rahmen.size()))));
+        }
         for (qsizetype j = i + 1; j < n; ++j) {
             const stand& b = s.nachher.at(j);
             if (offen(b) && !(a.vom_spieler && b.vom_spieler) && a.rahmen.intersects(b.rahmen))

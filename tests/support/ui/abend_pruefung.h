@@ -4,7 +4,10 @@
 // off the frames as they stand before and after the step, not off the layout's rules.
 // - none lies over a part of the main window that must stay free (its title and menu bars, tab
 //   buttons, "?" buttons, error line) or over another, each whole on its screen; none over the
-//   tab strips and "?" buttons of its pages where a place on the screen spares them;
+//   tab strips and "?" buttons of its pages where a place on the screen spares them; none that
+//   opened, moved or changed size in the step over a control of a window of the menu that is open
+//   where a place within its own larger side of where it stood spares them (one that did not
+//   change stands where it stood);
 // - one that did not change (open before and after at the same size) did not move, unless the
 //   main window moved or changed size, or it made room: it stood where one that changed, moved or
 //   was placed by the player stands now; or it stood over another or over what must stay free,
@@ -55,6 +58,14 @@ struct schritt_lage {
     // others.
     QList<teil> reiter = {};
     QList<teil> verborgen_frei = {};
+    // The controls of the windows of the main window's menu that are open, as they show (each
+    // named by its kind, its text and its window): a window over the game that changed in the
+    // step stands over one only where no place within its own larger side spares them, what must
+    // stay free, the tab strips, the others and the controls of the main window
+    // (`haupt_bedienelemente`, of its page that shows and of those that do not: there for good,
+    // where a window of the menu is there for a while).
+    QList<teil> menue_bedienelemente = {};
+    QList<teil> haupt_bedienelemente = {};
 };
 
 // What is wrong after the step, each naming the cell, the step and the window: where the windows

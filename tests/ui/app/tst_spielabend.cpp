@@ -3,14 +3,15 @@
 // open as play opens them and grow and shrink with their rows, "Bio-Daten auf Planet" shows one
 // body after another, the pointer goes onto the heading, the first and the last row of the planets'
 // bio list, the player turns every page, opens the settings and the colonisation window from the
-// menu, the carrier jumps on to the next system, he drags the main window by its title bar and
+// menu (and play goes on while each is open), the carrier jumps on to the next system, he drags the main window by its title bar and
 // sizes it at its corner, and drags "Interessante Planeten" to each edge of the screen, pointing at
 // its first and last bio rows there. After every step, once the window manager has framed and
 // placed every window, the frames as the X server has them are checked as
 // tests/support/ui/abend_pruefung.h says; besides:
 // - the compass, capture and carrier jump windows stand in their row (at their places, or just
 //   below the main window's menu bar where the row lies within the main window);
-// - a window of the menu opens with its title bar clear of every window over the game;
+// - a window of the menu opens with its title bar clear of every window over the game; while it
+//   is open, its controls are those it shows (read off its widgets);
 // - "Bio-Daten im System" stands beside the row the pointer is on where a place there is clear,
 //   else no further from it than its own larger side where a place that near spares what must stay
 //   free and the others;
@@ -51,20 +52,28 @@
 #include "ui/erkundung/bio_planet_fenster.h"
 #include "ui/erkundung/bios_im_system_fenster.h"
 #include "ui/erkundung/hval_fenster.h"
+#include "ui/gemeinsam/haken_beschriftung.h"
 #include "ui/gemeinsam/listen_feld.h"
 #include "ui/gemeinsam/segment_knopf.h"
 #include "ui/hauptfenster/haupt_fenster.h"
 #include "ui/kolonisation/kolonisations_fenster.h"
 
+#include <QAbstractSpinBox>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QStackedWidget>
+#include <QTextEdit>
 #include <QWindow>
 #include <QtTest>
 
@@ -198,6 +207,79 @@ public:
         return frei_halten(teile::rahmen) + frei_halten(teile::seite) + frei_halten(teile::andere_seiten);
     }
 
+    // The windows of the menu the evening opens, those open.
+    static QList<const QWidget*> offene_menue_fenster()
+    {
+        QList<const QWidget*> l;
+        for (const QWidget* m : {static_cast<const QWidget*>(vyk_einstellungen::wenn_offen()),
+                                 static_cast<const QWidget*>(kolonisations_fenster::wenn_offen())})
+            if (m && m->isVisible())
+                l << m;
+        return l;
+    }
+
+    // The controls of the windows of the menu that are open, as they show (or, with
+    // `haupt_fenster`, of the main window, on its page that shows and on those that do not), read
+    // off their widgets: check boxes with their captions (which toggle them too), radio buttons,
+    // buttons, fields and choices, each named by its text and its window.
+    QList<teil> bedienelemente(bool haupt_fenster = false) const
+    {
+        QList<teil> l;
+        for (const QWidget* m : haupt_fenster ? QList<const QWidget*>{haupt.data()} : offene_menue_fenster()) {
+            if (!m)
+                continue;
+            QHash<const QWidget*, QString> beschriftung;
+            for (const haken_beschriftung* b : m->findChildren<haken_beschriftung*>())
+                if (b->box())
+                    beschriftung.insert(b->box(), b->text());
+            for (const QWidget* c : m->findChildren<QWidget*>()) {
+                // A choice's or a number field's own line is theirs; on a page of a page panel that
+                // does not show, or hidden for good.
+                bool in_anderem = false, andere_seite = false, weg = false;
+                for (const QWidget* p = c->parentWidget(); p && p != m; p = p->parentWidget())
+                    in_anderem = in_anderem || qobject_cast<const QComboBox*>(p) || qobject_cast<const QAbstractSpinBox*>(p);
+                for (const QWidget* p = c; p && p != m; p = p->parentWidget())
+                    if (p->isHidden())
+                        (qobject_cast<const QStackedWidget*>(p->parentWidget()) ? andere_seite : weg) = true;
+                if (in_anderem || weg || (andere_seite && !haupt_fenster))
+                    continue;
+                QString art, was;
+                if (const auto* b = qobject_cast<const haken_beschriftung*>(c); b && b->box()) {
+                    art = QStringLiteral("Beschriftung");
+                    was = b->text();
+                } else if (const auto* k = qobject_cast<const QAbstractButton*>(c)) {
+                    art = qobject_cast<const QCheckBox*>(c)      ? QStringLiteral("Haken")
+                          : qobject_cast<const QRadioButton*>(c) ? QStringLiteral("Optionsknopf")
+                                                                 : QStringLiteral("Knopf");
+                    was = k->text().isEmpty() ? beschriftung.value(c) : k->text();
+                } else if (const auto* a = qobject_cast<const QComboBox*>(c)) {
+                    art = QStringLiteral("Auswahl");
+                    was = a->currentText();
+                } else if (const auto* f = qobject_cast<const QLineEdit*>(c)) {
+                    art = QStringLiteral("Eingabefeld");
+                    was = f->text();
+                } else if (const auto* z = qobject_cast<const QAbstractSpinBox*>(c)) {
+                    art = QStringLiteral("Eingabefeld");
+                    was = z->text();
+                } else if ((qobject_cast<const QTextEdit*>(c) && !qobject_cast<const QTextEdit*>(c)->isReadOnly())
+                           || (qobject_cast<const QPlainTextEdit*>(c) && !qobject_cast<const QPlainTextEdit*>(c)->isReadOnly())) {
+                    art = QStringLiteral("Eingabefeld");
+                } else {
+                    continue;
+                }
+                // What of it shows within its window (all of it, on a page that does not show).
+                const QRect sichtbar = andere_seite ? c->rect() : c->visibleRegion().boundingRect();
+                if (sichtbar.isEmpty())
+                    continue;
+                if (was.isEmpty())
+                    was = c->objectName();
+                l.append({QStringLiteral("%1 „%2“ von %3").arg(art, was.simplified(), m->windowTitle()),
+                          QRect(c->mapToGlobal(sichtbar.topLeft()), sichtbar.size())});
+            }
+        }
+        return l;
+    }
+
     // Once the window manager has framed every window and each stands where the program and the
     // X server both have it, unchanged for a while: what the player sees after the step.
     void zur_ruhe(const QString& schritt)
@@ -213,6 +295,8 @@ public:
             QList<const QWidget*> alle{haupt.data()};
             for (int i = 0; i < int(std::size(k_fenster)); ++i)
                 alle << fenster_von(i);
+            // A window of the menu too: its controls are read where it stands at rest.
+            alle << offene_menue_fenster();
             for (const QWidget* w : alle) {
                 if (!w) {
                     l << QRect();
@@ -259,8 +343,17 @@ public:
         const QRect haupt_vorher = x_rahmen_von(haupt);
         tun();
         zur_ruhe(name);
-        abend::schritt_lage s{m_zelle,           name, m_frei, vorher, staende(), frei_halten(), x_rahmen_von(haupt) != haupt_vorher,
-                              frei_halten(teile::seite), frei_halten(teile::andere_seiten)};
+        abend::schritt_lage s{m_zelle,
+                              name,
+                              m_frei,
+                              vorher,
+                              staende(),
+                              frei_halten(),
+                              x_rahmen_von(haupt) != haupt_vorher,
+                              frei_halten(teile::seite),
+                              frei_halten(teile::andere_seiten),
+                              bedienelemente(),
+                              bedienelemente(true)};
         fehler += abend::befunde(s);
         reihe_pruefen(name);
         if (pruefe)
@@ -601,6 +694,19 @@ private:
                 else
                     a.melde(s, QStringLiteral("%1 nicht geöffnet").arg(name));
             });
+            // Play goes on while it is open: the planet's bio window shows other bodies, a prospect
+            // comes in, the pointer goes onto the planets' bio list.
+            const QString dabei = QStringLiteral(" (%1 offen)").arg(name);
+            for (const auto& [was, n] : {qMakePair(QStringLiteral("sechs"), 6), qMakePair(QStringLiteral("drei"), 3)})
+                a.schritt(QStringLiteral("Bio-Daten auf Planet: ein Körper mit %1 Arten%2").arg(was, dabei), [n = n] {
+                    if (auto* planet = Bio_daten_planet::wenn_offen())
+                        anordnung::arten_zeigen(planet, n);
+                });
+            a.schritt(QStringLiteral("weiterer Prospekt%1").arg(dabei), [] {
+                zvf::e_prospector_ergebnisse.append(QStringLiteral("Osmium\t9.5\r\nPlatin\t2.0\r\nMaterialgehalt\t Mittel"));
+                emit Handel::prospektor().datiere_anzeigen_auf();
+            });
+            auf_die_bio_liste(dabei, false);
             a.schritt(QStringLiteral("%1 geschlossen").arg(name), [&] {
                 if (QWidget* w = offen())
                     w->close();
