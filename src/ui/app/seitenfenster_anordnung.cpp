@@ -1154,14 +1154,20 @@ void nach_dem_rahmen_neu(QWidget* w, fenster f)
     auto* t = new QTimer(w);
     t->setObjectName(QString::fromLatin1(k_rahmen_wache));
     t->setInterval(k_rahmen_frage_ms);
-    QObject::connect(t, &QTimer::timeout, w, [w, t, f, gefragt = 0]() mutable {
+    // Done once it has asked: nameless at once, so that a layout before it is gone sets up another.
+    const auto fertig = [t] {
+        t->stop();
+        t->setObjectName(QString());
+        t->deleteLater();
+    };
+    QObject::connect(t, &QTimer::timeout, w, [w, f, fertig, gefragt = 0]() mutable {
         if (!w->isVisible() || ++gefragt * k_rahmen_frage_ms > k_rahmen_warte_ms) {
-            t->deleteLater();
+            fertig();
             return;
         }
         if (!ist_gerahmt(w))
             return;
-        t->deleteLater();
+        fertig();
         const QVariant gerechnet = w->property(k_gerechneter_rahmen);
         w->setProperty(k_gerechneter_rahmen, QVariant());
         if (gerechnet.toList() == als_liste(rahmen_fuer(w)) || vom_spieler_gelegt(w, satz_von(f)) || !steht_wie_angeordnet(w))
