@@ -44,6 +44,7 @@
 #include <QStackedWidget>
 #include <QTextEdit>
 #include <QTimer>
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <cmath>
@@ -1155,6 +1156,56 @@ bool wache::eventFilter(QObject* ziel, QEvent* ereignis)
     return false;
 }
 
+// A window of the row laid out before the window manager framed it was reckoned with a frame of
+// the least height common window managers draw, or with the frames of the program's other windows
+// (a window the player sizes gets a higher lower edge than one he cannot): its title bar may come
+// higher (desktops draw 20 to 40 pixels) or its lower edge thinner, so the row it was kept out of,
+// or the place it was given, was not the one its real frame needs. Once it is framed with another
+// frame than the one reckoned, it is laid out again from its own place, where it still stands
+// where the layout put it and the player has not placed it.
+constexpr const char* k_gerechneter_rahmen = "korvane_anordnung_gerechneter_rahmen";
+constexpr const char* k_rahmen_wache = "korvane_anordnung_rahmen_wache";
+constexpr int k_rahmen_frage_ms = 40;
+// A window manager on a busy machine frames a window late; one that never frames it leaves it.
+constexpr int k_rahmen_warte_ms = 20000;
+
+QVariantList als_liste(const QMargins& m) { return {m.left(), m.top(), m.right(), m.bottom()}; }
+
+void nach_dem_rahmen_neu(QWidget* w, fenster f)
+{
+    if (!in_der_oberen_reihe(f) || QGuiApplication::platformName() != QStringLiteral("xcb") || ist_gerahmt(w))
+        return;
+    const QRect g = w->geometry(), r = rahmen_um(w, g);
+    w->setProperty(k_gerechneter_rahmen, als_liste(QMargins(g.left() - r.left(), g.top() - r.top(), r.right() - g.right(), r.bottom() - g.bottom())));
+    if (w->findChild<QTimer*>(QString::fromLatin1(k_rahmen_wache), Qt::FindDirectChildrenOnly))
+        return;
+    auto* t = new QTimer(w);
+    t->setObjectName(QString::fromLatin1(k_rahmen_wache));
+    t->setInterval(k_rahmen_frage_ms);
+    // Done once it has asked: nameless at once, so that a layout before it is gone sets up another.
+    const auto fertig = [t] {
+        t->stop();
+        t->setObjectName(QString());
+        t->deleteLater();
+    };
+    QObject::connect(t, &QTimer::timeout, w, [w, f, fertig, gefragt = 0]() mutable {
+        if (!w->isVisible() || ++gefragt * k_rahmen_frage_ms > k_rahmen_warte_ms) {
+            fertig();
+            return;
+        }
+        if (!ist_gerahmt(w))
+            return;
+        fertig();
+        const QVariant gerechnet = w->property(k_gerechneter_rahmen);
+        w->setProperty(k_gerechneter_rahmen, QVariant());
+        if (gerechnet.toList() == als_liste(rahmen_fuer(w)) || vom_spieler_gelegt(w, satz_von(f)) || !steht_wie_angeordnet(w))
+            return;
+        anordnen_ab_eigenem_platz(w, f, {});
+        eingeklemmte_befreien();
+    });
+    t->start();
+}
+
 }
 
 void anordnen(QWidget* w)
@@ -1164,6 +1215,8 @@ void anordnen(QWidget* w)
         return;
     if (vom_spieler_gelegt(w, satz_von(*f)))
         return;
+    // Laid out before it is framed: once more when its real frame is known, after this layout.
+    const auto auch_nach_dem_rahmen = qScopeGuard([w, f] { nach_dem_rahmen_neu(w, *f); });
     if (const QWidget* h = haupt_fenster(); h && !h->property(k_haupt_lage).isValid())
         const_cast<QWidget*>(h)->setProperty(k_haupt_lage, rahmen_von(h));
     const QVariant bei = w->property(k_angeordnet);
