@@ -1127,8 +1127,12 @@ bool wache::eventFilter(QObject* ziel, QEvent* ereignis)
             return false;
         }
         // A place the window system brings that the program never gave: the player's. The
-        // windows the program placed make room for it.
-        if (w->isVisible() && !beantwortet(w)) {
+        // windows the program placed make room for it. Not one the window's hold gives back: a
+        // window manager that answers late reports the window's fresh frame at the screen's
+        // corner while it frames it, in pieces, before its own answer brings the program's place;
+        // taken for the player's, the others of the row would make room for a place the window
+        // never keeps, and stay over it once it is back.
+        if (w->isVisible() && !platz_wird_zurueckgegeben(w) && !beantwortet(w)) {
             w->setProperty(k_vom_spieler, true);
             einmal_danach(w, k_platz_machen_vorgemerkt, [](QWidget* s) { platz_machen_fuer(s); });
         }

@@ -133,6 +133,14 @@ public:
     }
     static QString name() { return QStringLiteral("korvane_lage_halter"); }
     void beenden() { ende(); }
+    // Whether the place the window system reports now is given back, as the filter below judges
+    // it: another than the one held, while the hold lasts and has not given back its most, unless
+    // the pointer lies on the window's title bar.
+    bool gibt_zurueck() const
+    {
+        return !m_aus && m_fenster && m_fenster->geometry().topLeft() != m_ziel && m_zurueck < k_hoechstens_zurueck
+               && !zeiger_auf_titelleiste(m_fenster);
+    }
 
 protected:
     bool eventFilter(QObject* ziel, QEvent* ereignis) override
@@ -279,6 +287,14 @@ void lage_halten(QWidget* w)
     if (auto* alt = dynamic_cast<lage_halter*>(w->findChild<QObject*>(lage_halter::name(), Qt::FindDirectChildrenOnly)))
         alt->beenden();
     new lage_halter(w);
+}
+
+bool platz_wird_zurueckgegeben(const QWidget* w)
+{
+    if (!w)
+        return false;
+    const auto* halter = dynamic_cast<const lage_halter*>(w->findChild<QObject*>(lage_halter::name(), Qt::FindDirectChildrenOnly));
+    return halter && halter->gibt_zurueck();
 }
 
 void vom_spieler_gelegt(QWidget* w, bool platz)

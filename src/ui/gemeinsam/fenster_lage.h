@@ -45,6 +45,9 @@ void auf_schirm_legen(QWidget* w, const QRect& gewuenscht);
 // after the call (where nothing frames the window). Only where a window manager places windows
 // (`fenstermanager_legt_fenster`).
 void lage_halten(QWidget* w);
+// Whether the place the window system reports for `w` just now is one its hold (`lage_halten`)
+// gives back: the window manager's own (its fresh frame at the screen's corner), not the player's.
+bool platz_wird_zurueckgegeben(const QWidget* w);
 // Whether a window manager frames and places windows after they appear (X11), or a window system
 // plays one (`fenstermanager_nachbilden`).
 bool fenstermanager_legt_fenster();

@@ -38,6 +38,7 @@
 #include "ui/erkundung/bio_planet_fenster.h"
 #include "ui/erkundung/hval_fenster.h"
 #include "ui/gemeinsam/listen_feld.h"
+#include "ui/gemeinsam/fenster_lage.h"
 #include "ui/gemeinsam/massstab.h"
 #include "ui/gemeinsam/segment_knopf.h"
 #include "ui/hauptfenster/haupt_fenster.h"
@@ -53,6 +54,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMoveEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QProcess>
@@ -62,6 +64,7 @@
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTextEdit>
+#include <QWindow>
 #include <QtTest>
 
 using namespace korvane_test;
@@ -91,6 +94,18 @@ bool auf_anderem_schirm(QSize schirm, const QString& funktion, const QString& ta
 {
     return anordnung::auf_anderem_schirm(schirm, QStringLiteral("tst_seitenfenster_anordnung"), funktion, tag, tags);
 }
+
+// The places the window system reports for a window, as they come.
+struct gemeldete_plaetze : QObject {
+    explicit gemeldete_plaetze(QWindow* w) { w->installEventFilter(this); }
+    QList<QPoint> plaetze;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Move && e->spontaneous())
+            plaetze.append(static_cast<QMoveEvent*>(e)->pos());
+        return false;
+    }
+};
 
 QWidget* offenes(fenster f)
 {
@@ -497,6 +512,93 @@ private slots:
             QVERIFY2(planet->geometry().topLeft() == steht, qPrintable(lage));
         else
             QVERIFY2(!rahmen_mindestens(planet).intersects(titel), qPrintable(lage));
+    }
+
+    // A window manager that answers late frames a window of the row in pieces and reports its
+    // fresh frame at the screen's corner before its own answer brings back the place the program
+    // gave (the window's hold gives that place back at once): that report is no move of the
+    // player's. The others of the row, which that corner place would cover (the compass on
+    // these screens), stay where they stand, and the row stands as laid out, none over another.
+    void reihe_bleibt_bei_der_ecke_des_fenstermanagers_data()
+    {
+        QTest::addColumn<QSize>("schirm");
+        QTest::addColumn<int>("in_der_ecke"); // the row window reported at the corner
+        for (const QSize s : {QSize(1280, 720), QSize(1366, 768)})
+            for (const auto& [name, f] : {std::pair{"Wegpunkte", fenster::weg_punkt_aufnehmen}, std::pair{"FC-Sprung", fenster::fc_routen}})
+                QTest::addRow("%dx%d, %s in der Ecke", s.width(), s.height(), name) << s << int(f);
+    }
+    void reihe_bleibt_bei_der_ecke_des_fenstermanagers()
+    {
+        QFETCH(QSize, schirm);
+        QFETCH(int, in_der_ecke);
+        const QString zelle = QString::fromUtf8(QTest::currentDataTag());
+        if (schirm != schirm_des_laufs()) {
+            const QString s = QStringLiteral("%1x%2").arg(schirm.width()).arg(schirm.height());
+            QVERIFY2(auf_anderem_schirm(schirm, QStringLiteral("reihe_bleibt_bei_der_ecke_des_fenstermanagers"), zelle,
+                                        {s + QStringLiteral(", Wegpunkte in der Ecke"), s + QStringLiteral(", FC-Sprung in der Ecke")}),
+                     qPrintable(zelle));
+            return;
+        }
+        // The offscreen window system plays a window manager: its reported places are taken as
+        // one's, and the row's windows are held at their places as they open.
+        fenstermanager_nachbilden(true);
+        const auto ohne = qScopeGuard([] { fenstermanager_nachbilden(false); });
+        schirm_dienste dienste;
+        zvf::definiere_grundvariablen();
+        fenster_zugang::seitenfenster_verbinden();
+        Korvane::lege_massstab_fest(QGuiApplication::primaryScreen()->availableGeometry().size());
+        QPointer<Haupt_fenster> haupt = anordnung::haupt_fenster_zeigen(true);
+        QVERIFY(QTest::qWaitForWindowExposed(haupt));
+        QList<std::tuple<QString, fenster, QPointer<QWidget>>> reihe;
+        for (const auto& [name, f] : {std::pair{QStringLiteral("Kompass"), fenster::kompass},
+                                      std::pair{QStringLiteral("Wegpunkte"), fenster::weg_punkt_aufnehmen},
+                                      std::pair{QStringLiteral("FC-Sprung"), fenster::fc_routen}}) {
+            Seitenfenster::zeige(f);
+            QPointer<QWidget> w = offenes(f);
+            QVERIFY2(w, qPrintable(name));
+            QVERIFY(QTest::qWaitForWindowExposed(w));
+            for (int i = 0; i < 3; ++i)
+                QCoreApplication::processEvents();
+            reihe.append({name, f, w});
+        }
+        QList<QPoint> plaetze;
+        QWidget* ecke = nullptr;
+        for (const auto& [name, f, w] : std::as_const(reihe)) {
+            plaetze << w->geometry().topLeft();
+            if (int(f) == in_der_ecke)
+                ecke = w;
+        }
+        QVERIFY(ecke);
+        const QPoint platz = ecke->geometry().topLeft();
+        QVERIFY2(rahmen_mindestens(std::get<2>(reihe.at(0))).intersects(rahmen_mindestens(ecke).translated(-platz)),
+                 "Die Ecke liegt nicht unter dem Kompass: die Zeile prüft hier nichts");
+        gemeldete_plaetze gemeldet(ecke->windowHandle());
+        ecke->windowHandle()->setPosition(QPoint(0, 0));
+        QVERIFY2(QTest::qWaitFor([&] { return !gemeldet.plaetze.isEmpty(); }, 5000),
+                 qPrintable(QStringLiteral("Das Fenstersystem meldet den Platz in der Ecke nicht (%1 gemeldet, steht bei %2,%3)")
+                                .arg(gemeldet.plaetze.size())
+                                .arg(ecke->geometry().x())
+                                .arg(ecke->geometry().y())));
+        QVERIFY2(QTest::qWaitFor([&] { return ecke->geometry().topLeft() == platz; }, 5000),
+                 qPrintable(QStringLiteral("Nicht an seinen Platz %1,%2 zurückgegeben").arg(platz.x()).arg(platz.y())));
+        // What the layout would do upon it has been done by then.
+        QTest::qWait(200);
+        QStringList fehler;
+        for (int i = 0; i < reihe.size(); ++i) {
+            const auto& [name, f, w] = reihe.at(i);
+            QVERIFY2(w, qPrintable(name + QStringLiteral(" geschlossen")));
+            if (w->geometry().topLeft() != plaetze.at(i))
+                fehler << QStringLiteral("%1 von %2,%3 nach %4 verschoben")
+                              .arg(name)
+                              .arg(plaetze.at(i).x())
+                              .arg(plaetze.at(i).y())
+                              .arg(text(rahmen_mindestens(w)));
+            for (int j = i + 1; j < reihe.size(); ++j)
+                if (rahmen_mindestens(w).intersects(rahmen_mindestens(std::get<2>(reihe.at(j)))))
+                    fehler << QStringLiteral("%1 (%2) über %3 (%4)")
+                                  .arg(name, text(rahmen_mindestens(w)), std::get<0>(reihe.at(j)), text(rahmen_mindestens(std::get<2>(reihe.at(j)))));
+        }
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QStringLiteral("; "))));
     }
 
     // "Interessante Planeten" whose own place at the bottom right the player's missions due hold:
