@@ -440,6 +440,35 @@ erkundungs_anzeige::anzeige_zeile planeten_zeile(const QString& body)
     return {{body, QStringLiteral("E"), QStringLiteral("3"), QStringLiteral("100"), QStringLiteral("5,2")}, QStringLiteral("w"), {}};
 }
 
+QRect zelle_einrichten(const QString& familie, int desktop, int einstellung)
+{
+    QFont f = QApplication::font();
+    if (!familie.isEmpty())
+        f.setFamilies({familie});
+    f.setPointSize(desktop);
+    QApplication::setFont(f);
+    zvf::k_font_size = einstellung;
+    // The records as the start makes them: built in for this screen, at the run's factor.
+    zvf::definiere_grundvariablen();
+    fenster_zugang::seitenfenster_verbinden();
+    const QRect frei = QGuiApplication::primaryScreen()->availableGeometry();
+    Korvane::lege_massstab_fest(frei.size());
+    return frei;
+}
+
+void spielstand_des_abends()
+{
+    Uhr::setze_jetzt(QDateTime(QDate(2026, 12, 14), QTime(12, 0), Qt::UTC));
+    auto m = mission(1, 20261215084400);
+    m->e_cmdr = QStringLiteral("Jameson");
+    m->ziel_station = QStringLiteral("Abraham Lincoln Orbital");
+    ea::c_aktive_missionen = {m, mission(2, 20261214222800), mission(3, 20261215120000)};
+    zvf::flag_hilfe_ist_da = true;
+    zvf::flag_zeige_bio_dat_im_system = true;
+    zvf::w_max_anz_akt_prospektoren = 4;
+    system_mit_bios(3);
+}
+
 // A species of the tests, known to the reference list, and a system of `anzahl` bodies with
 // biological signals, two or three species each, as the current system of the commander.
 void system_mit_bios(int anzahl)
@@ -647,30 +676,12 @@ void zelle_pruefen(const char* klasse, const char* funktion, const QString& fami
     // Where the run ends at its limit, its output names the cell it was in.
     qInfo().noquote() << QStringLiteral("Zelle %1 beginnt").arg(zelle);
     schirm_dienste dienste;
-    QFont f = QApplication::font();
-    if (!familie.isEmpty())
-        f.setFamilies({familie});
-    f.setPointSize(desktop);
-    QApplication::setFont(f);
-    zvf::k_font_size = einstellung;
-    // The records as the start makes them: built in for this screen, at the run's factor.
-    zvf::definiere_grundvariablen();
-    fenster_zugang::seitenfenster_verbinden();
-    const QRect frei = QGuiApplication::primaryScreen()->availableGeometry();
-    Korvane::lege_massstab_fest(frei.size());
+    const QRect frei = zelle_einrichten(familie, desktop, einstellung);
 
     // What the windows show in play: two missions due, six goods of the colonisation projects,
     // goods on sale, six bio planets, a planet with three species, two prospects, the current
     // system's bodies with their species.
-    Uhr::setze_jetzt(QDateTime(QDate(2026, 12, 14), QTime(12, 0), Qt::UTC));
-    auto m = mission(1, 20261215084400);
-    m->e_cmdr = QStringLiteral("Jameson");
-    m->ziel_station = QStringLiteral("Abraham Lincoln Orbital");
-    ea::c_aktive_missionen = {m, mission(2, 20261214222800), mission(3, 20261215120000)};
-    zvf::flag_hilfe_ist_da = true;
-    zvf::flag_zeige_bio_dat_im_system = true;
-    zvf::w_max_anz_akt_prospektoren = 4;
-    system_mit_bios(3);
+    spielstand_des_abends();
 
     pruefung p;
     p.zelle = zelle;

@@ -78,6 +78,15 @@ QPointer<Haupt_fenster> haupt_fenster_zeigen(bool tabs_aktiv = true);
 void bild_der_zelle(QSize schirm, const QWidget* haupt, const QList<QPair<QString, QPointer<QWidget>>>& fenster_liste,
                     const QString& name);
 
+// A cell's font and setting: the desktop's font at `desktop` points (in `familie` where given),
+// the program's font setting `einstellung`, the records built in for the run's screen at its
+// factor, the windows connected. The screen's free room.
+QRect zelle_einrichten(const QString& familie, int desktop, int einstellung);
+// What the program knows in play before a cell's windows open: three missions due, one of them
+// with its station, the help there, bio data in the system wanted, up to four prospects, a system
+// of three bodies with biological signals.
+void spielstand_des_abends();
+
 // What the windows show in play. A system of `anzahl` bodies with biological signals, two or three
 // species each (species the reference list knows), as the commander's current system.
 void system_mit_bios(int anzahl);

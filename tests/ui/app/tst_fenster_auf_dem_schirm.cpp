@@ -24,6 +24,7 @@
 #include "programm/module_zuruecksetzen.h"
 #include "support/missions_test_hilfe.h"
 #include "support/test_umgebung.h"
+#include "support/ui/gemeldete_plaetze.h"
 #include "support/ui/schrift_auf_zeit.h"
 #include "support/ui/offscreen_schirm.h"
 #include "support/ui/alle_fenster.h"
@@ -251,19 +252,6 @@ pid_t fenstermanager()
 }
 
 QString lage_text(const QRect& r) { return QStringLiteral("%1,%2 %3x%4").arg(r.left()).arg(r.top()).arg(r.width()).arg(r.height()); }
-
-// The places the window system reports for a native window, each where it differs from its last
-// report (the widget hears of a report only where it differs from the place the program gave).
-struct gemeldete_plaetze : QObject {
-    explicit gemeldete_plaetze(QWindow* w) { w->installEventFilter(this); }
-    QList<QPoint> plaetze;
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() == QEvent::Move && e->spontaneous())
-            plaetze.append(static_cast<QMoveEvent*>(e)->pos());
-        return false;
-    }
-};
 
 // What befell a window's place from the moment it is watched: each place the window system
 // reported (the window manager's or the player's move) and each the program gave it, in order

@@ -21,6 +21,7 @@
 #include "core/ed_systeme.h"
 #include "journal/seitenfenster.h"
 #include "programm/module_zuruecksetzen.h"
+#include "support/ui/gemeldete_plaetze.h"
 #include "support/ui/schrift_auf_zeit.h"
 #include "support/ui/alle_fenster.h"
 #include "support/ui/anordnungs_tabelle.h"
@@ -94,18 +95,6 @@ bool auf_anderem_schirm(QSize schirm, const QString& funktion, const QString& ta
 {
     return anordnung::auf_anderem_schirm(schirm, QStringLiteral("tst_seitenfenster_anordnung"), funktion, tag, tags);
 }
-
-// The places the window system reports for a window, as they come.
-struct gemeldete_plaetze : QObject {
-    explicit gemeldete_plaetze(QWindow* w) { w->installEventFilter(this); }
-    QList<QPoint> plaetze;
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() == QEvent::Move && e->spontaneous())
-            plaetze.append(static_cast<QMoveEvent*>(e)->pos());
-        return false;
-    }
-};
 
 QWidget* offenes(fenster f)
 {

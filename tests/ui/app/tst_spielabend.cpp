@@ -577,26 +577,8 @@ private:
             QVERIFY2(fehlt.isEmpty(), qPrintable(fehlt));
         }
         schirm_dienste dienste;
-        QFont schrift = QApplication::font();
-        if (!familie.isEmpty())
-            schrift.setFamilies({familie});
-        schrift.setPointSize(desktop);
-        QApplication::setFont(schrift);
-        zvf::k_font_size = einstellung;
-        zvf::definiere_grundvariablen();
-        fenster_zugang::seitenfenster_verbinden();
-        const QRect frei = QGuiApplication::primaryScreen()->availableGeometry();
-        Korvane::lege_massstab_fest(frei.size());
-
-        Uhr::setze_jetzt(QDateTime(QDate(2026, 12, 14), QTime(12, 0), Qt::UTC));
-        auto m = mission(1, 20261215084400);
-        m->e_cmdr = QStringLiteral("Jameson");
-        m->ziel_station = QStringLiteral("Abraham Lincoln Orbital");
-        ea::c_aktive_missionen = {m, mission(2, 20261214222800), mission(3, 20261215120000)};
-        zvf::flag_hilfe_ist_da = true;
-        zvf::flag_zeige_bio_dat_im_system = true;
-        zvf::w_max_anz_akt_prospektoren = 4;
-        anordnung::system_mit_bios(3);
+        const QRect frei = anordnung::zelle_einrichten(familie, desktop, einstellung);
+        anordnung::spielstand_des_abends();
 
         spielabend a(zelle, frei);
         a.schritt(QStringLiteral("Hauptfenster geöffnet"), [&] { a.haupt = anordnung::haupt_fenster_zeigen(true); });
