@@ -119,6 +119,25 @@ inline QStringList gespeicherte_saetze(const korvane_test::TestOrdner& daten, co
     return zeilen;
 }
 
+// The three data files the read-in writes, in the order `gespeicherte_dateien` gives them.
+inline const QString k_gespeicherte_dateien[] = {QStringLiteral("VYK_Daten.txt"), QStringLiteral("VYK_Sternensysteme.txt"),
+                                                 QStringLiteral("VYK_sonstige_Daten.txt")};
+
+// The lines of those files in `daten`, the closing records and the window records aside (a
+// program without windows has only zeros there).
+inline QList<QStringList> gespeicherte_dateien(const korvane_test::TestOrdner& daten)
+{
+    QList<QStringList> alle;
+    for (const QString& datei : k_gespeicherte_dateien) {
+        QStringList zeilen;
+        for (const QString& z : QString::fromUtf8(daten.lies(datei)).split(QStringLiteral("\r\n")))
+            if (!z.startsWith(QStringLiteral("ABS:")) && !z.startsWith(QStringLiteral("WDD:")) && !z.startsWith(QStringLiteral("WDW:")))
+                zeilen.append(z);
+        alle.append(zeilen);
+    }
+    return alle;
+}
+
 // Every data file in `daten`, the other-data file with the biological reference among them, as
 // the first start sets them up, and the shipped reference beside the program.
 inline void alle_daten_pfade(const korvane_test::TestOrdner& daten)

@@ -45,8 +45,6 @@ namespace zvf = zentrale_variablen_festlegungen;
 
 namespace {
 
-const QString k_dateien[] = {QStringLiteral("VYK_Daten.txt"), QStringLiteral("VYK_Sternensysteme.txt"),
-                             QStringLiteral("VYK_sonstige_Daten.txt")};
 
 // The warnings written to the log while one is alive, in order.
 class protokoll_mitschrift {
@@ -82,19 +80,6 @@ struct stand {
     QStringList protokoll;
 };
 
-QList<QStringList> gespeicherte_dateien(const TestOrdner& daten)
-{
-    QList<QStringList> alle;
-    for (const QString& datei : k_dateien) {
-        QStringList zeilen;
-        for (const QString& z : QString::fromUtf8(daten.lies(datei)).split(QStringLiteral("\r\n")))
-            if (!z.startsWith(QStringLiteral("ABS:")) && !z.startsWith(QStringLiteral("WDD:"))
-                && !z.startsWith(QStringLiteral("WDW:")))
-                zeilen.append(z);
-        alle.append(zeilen);
-    }
-    return alle;
-}
 
 // Every module at its start values with `faeden` threads for the read-in, started on `tag` over
 // `ordner` with every data file in `daten`.
@@ -329,7 +314,7 @@ private slots:
             const stand& a = mehrere.at(w);
             const stand& b = einer.at(w);
             for (qsizetype d = 0; d < b.saetze.size(); ++d) {
-                const QString f = erster_unterschied(b.weg + QStringLiteral(": ") + k_dateien[d], a.saetze.at(d), b.saetze.at(d));
+                const QString f = erster_unterschied(b.weg + QStringLiteral(": ") + k_gespeicherte_dateien[d], a.saetze.at(d), b.saetze.at(d));
                 QVERIFY2(f.isEmpty(), qPrintable(f));
             }
             for (const auto& [was, ist, soll] : {std::tuple{QStringLiteral("Tickergebnisse"), a.ticks, b.ticks},
@@ -429,7 +414,7 @@ private slots:
 
         for (const stand& s : std::as_const(staende)) {
             for (qsizetype d = 0; d < live.saetze.size(); ++d) {
-                const QString f = erster_unterschied(s.weg + QStringLiteral(" gegen live: ") + k_dateien[d], s.saetze.at(d),
+                const QString f = erster_unterschied(s.weg + QStringLiteral(" gegen live: ") + k_gespeicherte_dateien[d], s.saetze.at(d),
                                                      live.saetze.at(d), s.weg, live.weg);
                 QVERIFY2(f.isEmpty(), qPrintable(f));
             }

@@ -1031,22 +1031,7 @@ private slots:
             for (const auto& [name, text] : bio_journale::dateien_mit_wiederholter_stunde())
                 ordner.schreibe(name, text);
         }
-        const QString dateien[] = {QStringLiteral("VYK_Daten.txt"), QStringLiteral("VYK_Sternensysteme.txt"),
-                                   QStringLiteral("VYK_sonstige_Daten.txt")};
-        // The lines of the three files, the closing records and the window records aside (a
-        // program without windows has only zeros there).
-        const auto stand = [&] {
-            QList<QStringList> alle;
-            for (const QString& datei : dateien) {
-                QStringList zeilen;
-                for (const QString& z : QString::fromUtf8(daten.lies(datei)).split(QStringLiteral("\r\n")))
-                    if (!z.startsWith(QStringLiteral("ABS:")) && !z.startsWith(QStringLiteral("WDD:"))
-                        && !z.startsWith(QStringLiteral("WDW:")))
-                        zeilen.append(z);
-                alle.append(zeilen);
-            }
-            return alle;
-        };
+        const auto stand = [&] { return gespeicherte_dateien(daten); };
         const auto vergleichen = [&](const QList<QStringList>& ist, const QList<QStringList>& soll, const char* weg) {
             for (qsizetype d = 0; d < soll.size(); ++d) {
                 if (ist.at(d) == soll.at(d))
@@ -1058,7 +1043,7 @@ private slots:
                 for (const QString& z : ist.at(d))
                     if (!soll.at(d).contains(z))
                         nur_nachher.append(z);
-                qWarning().noquote() << weg << dateien[d] << ":" << nur_vorher.size() << "Zeilen nur vorher,"
+                qWarning().noquote() << weg << k_gespeicherte_dateien[d] << ":" << nur_vorher.size() << "Zeilen nur vorher,"
                                      << nur_nachher.size() << "nur nachher";
                 for (qsizetype i = 0; i < std::min<qsizetype>(nur_vorher.size(), 4); ++i)
                     qWarning().noquote() << "  vorher: " << nur_vorher.at(i).left(600);
@@ -1066,7 +1051,7 @@ private slots:
                     qWarning().noquote() << "  nachher:" << nur_nachher.at(i).left(600);
             }
             for (qsizetype d = 0; d < soll.size(); ++d)
-                QVERIFY2(ist.at(d) == soll.at(d), qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(weg), dateien[d])));
+                QVERIFY2(ist.at(d) == soll.at(d), qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(weg), k_gespeicherte_dateien[d])));
         };
 
         // The first start as the program runs it: the data files looked for (none there, the

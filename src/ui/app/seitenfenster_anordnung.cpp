@@ -354,6 +354,12 @@ QList<QRect> reihen_raeume(const QWidget* w)
     return zeilen;
 }
 
+// The frame `aussen` about the geometry `innen`, as its margins.
+QMargins rand_um(const QRect& innen, const QRect& aussen)
+{
+    return QMargins(innen.left() - aussen.left(), innen.top() - aussen.top(), aussen.right() - innen.right(), aussen.bottom() - innen.bottom());
+}
+
 // `r` moved into `raum`, at its top left edge on a side where it is larger.
 QRect im_raum(QRect r, const QRect& raum)
 {
@@ -399,18 +405,30 @@ std::optional<QPoint> am_satz(const QWidget* haupt, int satz, QSize kleinste)
         return std::nullopt;
     QRect g(int(s->left), int(s->top), std::max(int(s->width), kleinste.width()), std::max(int(s->height), kleinste.height()));
     const QRect r = rahmen_um(haupt, g);
-    const QMargins rahmen(g.left() - r.left(), g.top() - r.top(), r.right() - g.right(), r.bottom() - g.bottom());
+    const QMargins rahmen = rand_um(g, r);
     // On its screen with its frame, as every window opens.
     if (const std::optional<QRect> raum = raum_fuer(r))
         g.moveTopLeft(im_raum(r, *raum).topLeft() + QPoint(rahmen.left(), rahmen.top()));
     return unter_der_reihe(haupt, g, rahmen, false, kleinste.isValid() ? kleinste.height() : g.height()).topLeft();
 }
 
+class wache : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* ziel, QEvent* ereignis) override;
+};
+
+}
+
+QRect rahmen_von(const QWidget* w) { return w ? rahmen_um(w, w->geometry()) : QRect(); }
+
 // The windows of the main window's menu, open or where they open, with all their pages: the
 // colonisation and factions windows at their records' places, the settings centred over the main
 // window (each with its title bar below the row at the top); the window positions editor and the
 // about window while they are open (they close before the player goes back to the game).
-QList<hindernis> menue_fenster_hindernisse(const QWidget* haupt)
+QList<hindernis> menue_hindernisse(const QWidget* haupt)
 {
     QList<hindernis> liste;
     if (const QWidget* k = kolonisations_fenster::wenn_offen(); k && k->isVisible()) {
@@ -434,7 +452,7 @@ QList<hindernis> menue_fenster_hindernisse(const QWidget* haupt)
         const QRect g(Einstellungen::mittig_ueber(haupt->geometry(), groesse) + QPoint(m.left(), m.top()), groesse);
         const QRect r = rahmen_um(haupt, g);
         const QPoint ursprung =
-            unter_der_reihe(haupt, g, QMargins(g.left() - r.left(), g.top() - r.top(), r.right() - g.right(), r.bottom() - g.bottom()), true,
+            unter_der_reihe(haupt, g, rand_um(g, r), true,
                             groesse.height())
                 .topLeft();
         for (const auto& tabelle : {einstellungs_fenster_layout::CreateControls0(), einstellungs_fenster_layout::CreateControls1(),
@@ -446,20 +464,6 @@ QList<hindernis> menue_fenster_hindernisse(const QWidget* haupt)
             bedienelemente_sonst(m, liste);
     return liste;
 }
-
-class wache : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* ziel, QEvent* ereignis) override;
-};
-
-}
-
-QRect rahmen_von(const QWidget* w) { return w ? rahmen_um(w, w->geometry()) : QRect(); }
-
-QList<hindernis> menue_hindernisse(const QWidget* haupt) { return menue_fenster_hindernisse(haupt); }
 
 QList<hindernis> haupt_hindernisse(const QWidget* haupt)
 {
@@ -528,7 +532,7 @@ QList<hindernis> hindernisse_fuer(const QWidget* w, fenster f, const QHash<const
     const QWidget* haupt = haupt_fenster();
     QList<hindernis> hindernisse = haupt_hindernisse(haupt);
     if (haupt)
-        hindernisse += menue_fenster_hindernisse(haupt);
+        hindernisse += menue_hindernisse(haupt);
     for (const fenster g : k_teilnehmer) {
         const QWidget* o = offenes_fenster(g);
         if (g == f || !o || !o->isVisible() || ohne.contains(o))
@@ -1080,7 +1084,7 @@ void titel_unter_die_reihe(QWidget* w)
     if (!w->isVisible())
         return;
     const QRect g = w->geometry(), r = rahmen_um(w, g);
-    const QRect neu = unter_der_reihe(w, g, QMargins(g.left() - r.left(), g.top() - r.top(), r.right() - g.right(), r.bottom() - g.bottom()),
+    const QRect neu = unter_der_reihe(w, g, rand_um(g, r),
                                       w->minimumHeight() == w->maximumHeight(), w->minimumHeight());
     if (neu != g)
         w->setGeometry(neu);
@@ -1180,7 +1184,7 @@ void nach_dem_rahmen_neu(QWidget* w, fenster f)
     if (!in_der_oberen_reihe(f) || QGuiApplication::platformName() != QStringLiteral("xcb") || ist_gerahmt(w))
         return;
     const QRect g = w->geometry(), r = rahmen_um(w, g);
-    w->setProperty(k_gerechneter_rahmen, als_liste(QMargins(g.left() - r.left(), g.top() - r.top(), r.right() - g.right(), r.bottom() - g.bottom())));
+    w->setProperty(k_gerechneter_rahmen, als_liste(rand_um(g, r)));
     if (w->findChild<QTimer*>(QString::fromLatin1(k_rahmen_wache), Qt::FindDirectChildrenOnly))
         return;
     auto* t = new QTimer(w);
