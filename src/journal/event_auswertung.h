@@ -86,6 +86,9 @@ qint64 checke_neues_system(const QString& zeile);
 void Checke_system_fraktionen(const QString& zeile, qint64 index);
 // Gives a new or placeholder entry its controlling faction and listed factions.
 void erstelle_system_fraktionen(ed_systeme& system, const QString& zeile);
+// Registers the readers that find an arrival line's values ahead (the arrivals themselves are
+// the dispatcher's branches).
+void ort_anbinden();
 // The first register entry with address `adresse` (when 0 or more) or name `name` (when not
 // empty, letter case ignored); -1 none.
 qint64 suche_system_index(const QString& name, qint64 adresse);

@@ -793,10 +793,11 @@ std::shared_ptr<const namens_auswahl> ausgewertete_namen()
     std::vector<QString> uebersprungen;
     for (int nr : {k_nr_FSSSignalDiscovered, k_nr_UnderAttack})
         uebersprungen.push_back(namens_text_aus(nr, t.text(nr)));
-    // The readers of the places of values found ahead, of names someone handles.
+    // The readers of the places of values found ahead, of names someone handles: a branch of
+    // the dispatcher's own or a registered handler.
     std::vector<std::pair<QString, vorab_leser>> leser;
     for (int nr = 0; size_t(nr) < t.handler_anzahl(); ++nr) {
-        if (t.leser_von(nr) && t.handler_von(nr))
+        if (t.leser_von(nr) && (nr < k_zweig_anzahl || t.handler_von(nr)))
             leser.emplace_back(t.text(nr).toString(), t.leser_von(nr));
     }
     return std::make_shared<const namens_auswahl>(namen, std::move(uebersprungen), std::move(leser));

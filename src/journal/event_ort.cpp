@@ -4,6 +4,7 @@
 #include "journal/event_auswertung.h"
 #include "journal/bio_planet_fenster.h"
 #include "journal/event_intern.h"
+#include "journal/event_register.h"
 
 #include "core/basiczusatzfunktionen.h"
 #include "core/ed_cmdr.h"
@@ -25,8 +26,13 @@
 #include "store/routen_suche.h"
 #include "store/routen_zustand.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <stdexcept>
+#include <vector>
 
 namespace zvf = zentrale_variablen_festlegungen;
 namespace bzf = Basiczusatzfunktionen;
@@ -41,16 +47,31 @@ namespace {
 using Basiczusatzfunktionen::gleich;
 
 // A faction name out of an object value ("{ Name:X, ... }" or "{ Name:X }").
-QString fraktions_name(QStringView wert)
+QStringView fraktions_ansicht(QStringView wert)
 {
-    return bzf::wert_ansicht(wert, u":", u"}").trimmed().toString();
+    return bzf::wert_ansicht(wert, u":", u"}").trimmed();
 }
 
 // The controlling faction named by an arrival line; empty when it names none.
 QString kontrollierende_fraktion(const QString& zeile)
 {
     const QString wert = wert_bis(zeile, u"SystemFaction:", u", ");
-    return wert.isEmpty() ? QString() : fraktions_name(wert);
+    return wert.isEmpty() ? QString() : fraktions_ansicht(wert).toString();
+}
+
+// The factions listed in `liste` (an arrival line's "Factions:" value), in its order, each as a
+// view into `liste`: the names the line lists.
+template <typename F>
+void fraktionen_durchgehen(QStringView liste, F&& f)
+{
+    qsizetype start = bzf::finde(liste, u"Name:");
+    while (start >= 0) {
+        start += 5;
+        const qsizetype naechster = bzf::finde(liste, u"Name:", start);
+        const QStringView stueck = liste.mid(start, naechster < 0 ? -1 : naechster - start);
+        f(bzf::feld_ansicht(stueck, u", ", 1).trimmed());
+        start = naechster;
+    }
 }
 
 // The factions listed by an arrival line, in its order; empty when it lists none.
@@ -58,23 +79,19 @@ QStringList gelistete_fraktionen(const QString& zeile)
 {
     const QString liste = wert_bis(zeile, u"Factions:", u"SystemFaction:");
     QStringList namen;
-    qsizetype start = bzf::finde(liste, u"Name:");
-    while (start >= 0) {
-        start += 5;
-        const qsizetype naechster = bzf::finde(liste, u"Name:", start);
-        const QStringView stueck = QStringView(liste).mid(start, naechster < 0 ? -1 : naechster - start);
-        namen.append(bzf::feld_ansicht(stueck, u", ", 1).trimmed().toString());
-        start = naechster;
-    }
+    fraktionen_durchgehen(liste, [&namen](QStringView name) { namen.append(name.toString()); });
     return namen;
 }
 
-qsizetype fraktion_index(const ed_systeme& system, const QString& name)
+using namens_ansichten = QVarLengthArray<QStringView, 32>;
+
+// What the table of all factions names each entry of `system.c_fraktionen` (empty for a missing
+// entry), in order: the names the comparisons below take, asked for once per entry.
+void vorhandene_namen(const ed_systeme& system, QVarLengthArray<QString, 32>& namen)
 {
-    for (qsizetype i = 0; i < system.c_fraktionen.size(); ++i)
-        if (system.c_fraktionen.at(i) && gleich(system.c_fraktionen.at(i)->name(), name))
-            return i;
-    return -1;
+    namen.clear();
+    for (const auto& f : system.c_fraktionen)
+        namen.append(f ? f->name() : QString());
 }
 
 void fraktion_anfuegen(ed_systeme& system, const QString& name)
@@ -85,12 +102,200 @@ void fraktion_anfuegen(ed_systeme& system, const QString& name)
     system.c_fraktionen.append(f);
 }
 
-void fehlende_fraktionen_anfuegen(ed_systeme& system, const QStringList& namen)
+// Appends each of `namen` the system does not hold yet (by its table name, letter case ignored).
+// `vorhanden` holds the table names of the system's entries and is kept so.
+void fehlende_fraktionen_anfuegen(ed_systeme& system, const namens_ansichten& namen,
+                                  QVarLengthArray<QString, 32>& vorhanden)
 {
-    for (const QString& name : namen)
-        if (fraktion_index(system, name) < 0)
-            fraktion_anfuegen(system, name);
+    for (const QStringView name : namen) {
+        bool da = false;
+        for (qsizetype i = 0; i < system.c_fraktionen.size() && !da; ++i)
+            da = system.c_fraktionen.at(i) && gleich(vorhanden.at(i), name);
+        if (da)
+            continue;
+        fraktion_anfuegen(system, name.toString());
+        // A new faction may have entered the table: every name is asked for again.
+        vorhandene_namen(system, vorhanden);
+    }
 }
+
+// Whether `name` is among `namen`, letter case ignored, as a list's `contains` finds it.
+bool enthalten(const namens_ansichten& namen, QStringView name)
+{
+    for (const QStringView n : namen) {
+        if (n.size() == name.size() && bzf::gleich_ohne_fall(n, name))
+            return true;
+    }
+    return false;
+}
+
+// ---- an arrival line's values, found ahead ----
+
+// What an arrival (FSDJump, Location, CarrierJump) reads of its line, each found ahead as a
+// place (see core/vorab_stellen.h) on a thread that prepares the journal files, or looked up
+// when the handler runs. A populated system's line lists every faction with its states and is
+// long; looked up, its values took the arrival most of its time. Numbers are kept whole in a
+// place's two halves.
+enum ankunft_nr : int {
+    a_kopf,         // `ab`: how many names of listed factions follow the fixed places
+    a_stern_system, // "StarSystem:" up to ","
+    a_adresse,      // the SystemAddress as a number, -1 for none
+    a_population,   // the Population as a number
+    a_x,            // the StarPos coordinates as numbers; `da` here: the position is sound
+    a_y,
+    a_z,
+    a_kontrolle,    // the controlling faction, null for none
+    k_ankunft_fest  // the names of the listed factions follow, in the line's order
+};
+// Marks the head of an arrival's places.
+constexpr char16_t k_ankunft_marke = u'A';
+
+void zahl_setzen(vorab_stelle& s, qint64 zahl)
+{
+    const quint64 bits = quint64(zahl);
+    s.ab = qint32(quint32(bits));
+    s.laenge = qint32(quint32(bits >> 32));
+}
+
+qint64 zahl_von(const vorab_stelle& s)
+{
+    return qint64(quint64(quint32(s.ab)) | (quint64(quint32(s.laenge)) << 32));
+}
+
+// The three StarPos coordinates of a line as texts; throws, naming the fault, where
+// `sternposition` refuses the line.
+QStringList sternposition_von(QStringView zeile)
+{
+    const QStringList stuecke = wert_bis(zeile, u"StarPos:[", u"]").split(u',');
+    if (stuecke.size() < 3)
+        throw std::runtime_error("StarPos mit weniger als drei Koordinaten");
+    // A coordinate beyond the range of a double could not be stored: the arrival is refused.
+    for (qsizetype k = 0; k < 3; ++k) {
+        if (!bzf::dezimal_geprueft(stuecke.at(k).trimmed()))
+            throw std::runtime_error("StarPos mit ungültiger Koordinate: " + stuecke.at(k).trimmed().left(40).toStdString());
+    }
+    return stuecke;
+}
+
+// The three StarPos coordinates as the arrival reads them; false where `sternposition` refuses
+// the line (the handler then reads it itself and reports why).
+bool lage_lesen(QStringView z, double (&lage)[3])
+{
+    lage[0] = lage[1] = lage[2] = 0.0;
+    try {
+        const QStringList stuecke = sternposition_von(z);
+        for (int k = 0; k < 3; ++k)
+            lage[k] = bzf::myval(stuecke.at(k).trimmed());
+        return true;
+    } catch (const std::runtime_error&) {
+        return false;
+    }
+}
+
+// The places of an arrival line's values, on a thread that prepares the journal files.
+bool ankunft_stellen_lesen(QStringView z, std::vector<vorab_stelle>& aus)
+{
+    // The copies the arrival makes of its values are the line's characters as they stand only
+    // where the line holds no line end (the value readers drop those); such a line is left to
+    // the handler.
+    if (z.contains(u'\r') || z.contains(u'\n'))
+        return false;
+    const size_t anfang = aus.size();
+    aus.resize(anfang + k_ankunft_fest);
+    const auto stelle = [&aus, anfang](int nr) -> vorab_stelle& { return aus[anfang + size_t(nr)]; };
+    if (!vorab_stelle_von(z, bzf::wert_ansicht(z, u"StarSystem:", u","), stelle(a_stern_system)))
+        return false;
+    const QString adresse = Grund_funktionen::extrahiere_typ_aus_event("SystemAddress", z);
+    zahl_setzen(stelle(a_adresse), adresse.isEmpty() ? -1 : bzf::mystringtoint64(adresse));
+    zahl_setzen(stelle(a_population),
+                bzf::journal_ganzzahl(Grund_funktionen::extrahiere_typ_aus_event("Population", z), 0));
+    double lage[3];
+    stelle(a_x).da = lage_lesen(z, lage);
+    for (int k = 0; k < 3; ++k)
+        zahl_setzen(stelle(a_x + k), std::bit_cast<qint64>(lage[k]));
+    const QStringView kontrolle = bzf::wert_ansicht(z, u"SystemFaction:", u", ");
+    if (!vorab_stelle_von(z, kontrolle.isEmpty() ? QStringView() : fraktions_ansicht(kontrolle),
+                          stelle(a_kontrolle)))
+        return false;
+    qint32 anzahl = 0;
+    bool in_zeile = true;
+    fraktionen_durchgehen(bzf::wert_ansicht(z, u"Factions:", u"SystemFaction:"), [&](QStringView name) {
+        vorab_stelle s;
+        in_zeile = in_zeile && vorab_stelle_von(z, name, s);
+        aus.push_back(s);
+        ++anzahl;
+    });
+    if (!in_zeile)
+        return false;
+    stelle(a_kopf).ab = anzahl;
+    stelle(a_kopf).vorne = k_ankunft_marke;
+    stelle(a_kopf).da = true;
+    return true;
+}
+
+// The values of an arrival line: from the places found ahead, or looked up in the line.
+class ankunft_werte {
+public:
+    explicit ankunft_werte(const QString& zeile) : m_z(zeile) {}
+    explicit ankunft_werte(const ereignis& e) : m_z(e.zeile)
+    {
+        const vorab_stelle* s = e.vorab;
+        if (s && e.vorab_anzahl >= k_ankunft_fest && s[a_kopf].vorne == k_ankunft_marke && s[a_kopf].da
+            && e.vorab_anzahl == k_ankunft_fest + qsizetype(s[a_kopf].ab))
+            m_s = s;
+    }
+    const QString& zeile() const { return m_z; }
+    QString name() const
+    {
+        return m_s ? Grund_funktionen::getrimmter_wert(vorab_ansicht(m_z, m_s[a_stern_system]))
+                   : wert_bis_getrimmt(m_z, u"StarSystem:", u",");
+    }
+    qint64 adresse() const
+    {
+        if (m_s)
+            return zahl_von(m_s[a_adresse]);
+        const QString text = Grund_funktionen::extrahiere_typ_aus_event("SystemAddress", m_z);
+        return text.isEmpty() ? -1 : bzf::mystringtoint64(text);
+    }
+    qint64 population() const
+    {
+        return m_s ? zahl_von(m_s[a_population])
+                   : bzf::journal_ganzzahl(Grund_funktionen::extrahiere_typ_aus_event("Population", m_z), 0);
+    }
+    // The star position; throws as `sternposition` does where the line gives none sound.
+    std::array<double, 3> lage() const
+    {
+        if (m_s && m_s[a_x].da)
+            return {std::bit_cast<double>(zahl_von(m_s[a_x])), std::bit_cast<double>(zahl_von(m_s[a_y])),
+                    std::bit_cast<double>(zahl_von(m_s[a_z]))};
+        const QStringList stuecke = sternposition(m_z);
+        return {bzf::myval(stuecke.at(0).trimmed()), bzf::myval(stuecke.at(1).trimmed()),
+                bzf::myval(stuecke.at(2).trimmed())};
+    }
+    QString kontrolle() const
+    {
+        return m_s ? vorab_ansicht(m_z, m_s[a_kontrolle]).toString() : kontrollierende_fraktion(m_z);
+    }
+    // The names of the listed factions; `halter` holds what they view where they were looked up.
+    void namen(namens_ansichten& aus, QStringList& halter) const
+    {
+        aus.clear();
+        if (m_s) {
+            for (qint32 i = 0; i < m_s[a_kopf].ab; ++i)
+                aus.append(vorab_ansicht(m_z, m_s[k_ankunft_fest + i]));
+            return;
+        }
+        halter = gelistete_fraktionen(m_z);
+        for (const QString& n : std::as_const(halter))
+            aus.append(QStringView(n));
+    }
+
+private:
+    const QString& m_z;
+    const vorab_stelle* m_s = nullptr;
+};
+
+qint64 neues_system(const ankunft_werte& w);
 
 ed_systeme& system_im_register(qint64 index)
 {
@@ -110,9 +315,9 @@ bool anderes_system(qint64 index)
     return index != w_aktueller_system_index || eintrag->m_system_id != m_aktuelles_system_nr;
 }
 
-void ankunft_registrieren(const ereignis& e)
+void ankunft_registrieren(const ankunft_werte& w, const ereignis& e)
 {
-    const qint64 i = checke_neues_system(e.zeile);
+    const qint64 i = neues_system(w);
     if (anderes_system(i))
         Grund_funktionen::system_wechsel(w_aktueller_system_index, i, w_aktueller_cmdr_index, e);
     else
@@ -186,78 +391,71 @@ qint64 suche_system_index(const QString& name, qint64 adresse)
     return Suchen::Suche_System(name, adresse);
 }
 
-void erstelle_system_fraktionen(ed_systeme& system, const QString& zeile)
+namespace {
+
+// Gives a new or placeholder entry its controlling faction and listed factions.
+void fraktionen_erstellen(ed_systeme& system, const ankunft_werte& w)
 {
-    const QString kontrolle = kontrollierende_fraktion(zeile);
+    const QString kontrolle = w.kontrolle();
     if (kontrolle.isEmpty())
         return;
     system.e_system_fraktion = kontrolle;
     system.w_system_fraktion_interne_nr = Suchen::Fraktions_nr_ermitteln(kontrolle);
-    fehlende_fraktionen_anfuegen(system, gelistete_fraktionen(zeile));
+    QStringList halter;
+    namens_ansichten namen;
+    w.namen(namen, halter);
+    QVarLengthArray<QString, 32> vorhanden;
+    vorhandene_namen(system, vorhanden);
+    fehlende_fraktionen_anfuegen(system, namen, vorhanden);
 }
 
-void Checke_system_fraktionen(const QString& zeile, qint64 index)
+// Brings the factions of register entry `index` up to date from an arrival line.
+void fraktionen_abgleichen(const ankunft_werte& w, qint64 index)
 {
     ed_systeme& system = system_im_register(index);
-    const QString kontrolle = kontrollierende_fraktion(zeile);
+    const QString kontrolle = w.kontrolle();
     if (kontrolle.isEmpty())
         return;
     if (!gleich(system.e_system_fraktion, kontrolle)) {
         system.e_system_fraktion = kontrolle;
         system.w_system_fraktion_interne_nr = Suchen::Fraktions_nr_ermitteln(kontrolle);
     }
-    const QStringList namen = gelistete_fraktionen(zeile);
+    QStringList halter;
+    namens_ansichten namen;
+    w.namen(namen, halter);
     if (namen.isEmpty())
         return;
+    QVarLengthArray<QString, 32> vorhanden;
+    vorhandene_namen(system, vorhanden);
     for (qsizetype i = system.c_fraktionen.size() - 1; i >= 0; --i) {
-        const auto& f = system.c_fraktionen.at(i);
-        const QString n = f ? f->name() : QString();
-        if (!namen.contains(n, Qt::CaseInsensitive) || n.isEmpty())
+        const QString& n = vorhanden.at(i);
+        if (n.isEmpty() || !enthalten(namen, n)) {
             system.c_fraktionen.removeAt(i);
+            vorhanden.remove(i);
+        }
     }
-    fehlende_fraktionen_anfuegen(system, namen);
+    fehlende_fraktionen_anfuegen(system, namen, vorhanden);
 }
 
-void system_einfuegen(qsizetype position, const std::shared_ptr<ed_systeme>& system)
+qint64 neues_system(const ankunft_werte& w)
 {
-    // The start value 0 of the current index names no entry while the register is empty.
-    Grund_funktionen::einfuegen_mit_indexen(Grund_funktionen::Systeme, position, system, {&w_aktueller_system_index});
-}
-
-QStringList sternposition(const QString& zeile)
-{
-    const QStringList stuecke = wert_bis(zeile, u"StarPos:[", u"]").split(u',');
-    if (stuecke.size() < 3)
-        throw std::runtime_error("StarPos mit weniger als drei Koordinaten");
-    // A coordinate beyond the range of a double could not be stored: the arrival is refused.
-    for (qsizetype k = 0; k < 3; ++k) {
-        if (!bzf::dezimal_geprueft(stuecke.at(k).trimmed()))
-            throw std::runtime_error("StarPos mit ungültiger Koordinate: " + stuecke.at(k).trimmed().left(40).toStdString());
-    }
-    return stuecke;
-}
-
-qint64 checke_neues_system(const QString& zeile)
-{
-    const QString name = wert_bis_getrimmt(zeile, u"StarSystem:", u",");
-    const QString adresse_text = Grund_funktionen::extrahiere_typ_aus_event("SystemAddress", zeile);
-    const qint64 adresse = adresse_text.isEmpty() ? -1 : bzf::mystringtoint64(adresse_text);
+    const QString name = w.name();
+    const qint64 adresse = w.adresse();
     // Checked before the register changes: a line that fails leaves it as it was.
-    const QStringList stuecke = sternposition(zeile);
+    const std::array<double, 3> lage = w.lage();
 
     qint64 index = suche_system_index(name, adresse);
     const auto gefunden = Grund_funktionen::Systeme.value(index);
     if (gefunden && !gleich(gefunden->e_name, u"n.n.")) {
-        Checke_system_fraktionen(zeile, index);
+        fraktionen_abgleichen(w, index);
     } else {
         auto neu = gefunden ? gefunden : std::make_shared<ed_systeme>();
-        neu->w_system_population =
-            bzf::journal_ganzzahl(Grund_funktionen::extrahiere_typ_aus_event("Population", zeile), 0);
+        neu->w_system_population = w.population();
         neu->m_system_id = adresse;
         neu->e_name = name;
         if (gefunden)
             Grund_funktionen::Systeme.schluessel_geaendert(); // a placeholder took its real keys
-        erstelle_system_fraktionen(*neu, zeile);
+        fraktionen_erstellen(*neu, w);
         if (!gefunden) {
             if (!neu->e_system_fraktion.isEmpty()) {
                 index = 0;
@@ -270,10 +468,45 @@ qint64 checke_neues_system(const QString& zeile)
     }
 
     ed_systeme& s = system_im_register(index);
-    double* ziele[] = {&s.d_x_pos, &s.d_y_pos, &s.d_z_pos};
-    for (qsizetype k = 0; k < 3; ++k)
-        *ziele[k] = bzf::myval(stuecke.at(k).trimmed());
+    s.d_x_pos = lage[0];
+    s.d_y_pos = lage[1];
+    s.d_z_pos = lage[2];
     return index;
+}
+
+}
+
+void erstelle_system_fraktionen(ed_systeme& system, const QString& zeile)
+{
+    fraktionen_erstellen(system, ankunft_werte(zeile));
+}
+
+void Checke_system_fraktionen(const QString& zeile, qint64 index)
+{
+    fraktionen_abgleichen(ankunft_werte(zeile), index);
+}
+
+void system_einfuegen(qsizetype position, const std::shared_ptr<ed_systeme>& system)
+{
+    // The start value 0 of the current index names no entry while the register is empty.
+    Grund_funktionen::einfuegen_mit_indexen(Grund_funktionen::Systeme, position, system, {&w_aktueller_system_index});
+}
+
+QStringList sternposition(const QString& zeile)
+{
+    return sternposition_von(zeile);
+}
+
+qint64 checke_neues_system(const QString& zeile)
+{
+    return neues_system(ankunft_werte(zeile));
+}
+
+void ort_anbinden()
+{
+    // The arrivals are the dispatcher's own branches; only their readers are registered here.
+    for (const QStringView name : {QStringView(u"FSDJump"), QStringView(u"Location"), QStringView(u"CarrierJump")})
+        registriere_vorab_leser(name, &ankunft_stellen_lesen);
 }
 
 // ---- arrival ----
@@ -281,7 +514,7 @@ qint64 checke_neues_system(const QString& zeile)
 void event_fsdjump(const ereignis& e)
 {
     // The registration checks the star position before it changes anything.
-    ankunft_registrieren(e);
+    ankunft_registrieren(ankunft_werte(e), e);
     loesche_zusatzdaten(false);
     // The prospector results belong to the asteroid field left behind.
     if (e.live)
@@ -291,10 +524,11 @@ void event_fsdjump(const ereignis& e)
 void event_location(const ereignis& e)
 {
     const QString& zeile = e.zeile;
-    sternposition(zeile);
+    const ankunft_werte w(e);
+    w.lage();
     flag_on_foot = false;
     flag_im_srv = false;
-    ankunft_registrieren(e);
+    ankunft_registrieren(w, e);
     e_aktueller_zustand.clear();
 
     if (wahr(zeile, u"Docked:")) {

@@ -86,6 +86,7 @@ void alle_anbindungen_einrichten()
     tick_liste_anbinden();
     missionen_anbinden();
     gutscheine_anbinden();
+    Event_auswertung::ort_anbinden();
     Event_auswertung::erkundung_anbinden();
     Event_auswertung::exobiologie_anbinden();
     erkundungs_saetze_anbinden();
