@@ -129,6 +129,47 @@ bool enthalten(const namens_ansichten& namen, QStringView name)
     return false;
 }
 
+// The body id of a journal value; -1 (no body) when the line gives none or no number, so that
+// a line without a body never claims body 0, which is mostly the star.
+qint64 body_id_aus(const QString& wert)
+{
+    return bzf::journal_ganzzahl(wert, -1);
+}
+
+// The station's name as the game shows it, out of the "StationName_Localised:" value (up to
+// ","): the game's own keys ("$EXT_PANEL_…;") come with it; as the last key of a line the name
+// would carry the closing brace along.
+void station_anzeige_aus(QString lokal)
+{
+    lokal.remove(u'}');
+    lokal = lokal.trimmed();
+    e_aktuelle_station_anzeige = lokal.isEmpty() ? e_aktuelle_station : lokal;
+}
+
+bool wahr(QStringView zeile, QStringView schluessel)
+{
+    return gleich(QStringView(wert_bis(zeile, schluessel, u", ")).trimmed(), u"true");
+}
+
+// A faction's name out of the text after its key (up to ", "): its second field at ":", every
+// "}" of it removed and trimmed by `ohne_klammern`.
+QStringView fraktions_feld(QStringView wert)
+{
+    return bzf::feld_ansicht(wert, u":", 2);
+}
+
+QString ohne_klammern(QString f)
+{
+    f.remove(u'}');
+    return f.trimmed();
+}
+
+// The station faction of a Location line: every "}" removed.
+QString stations_fraktion_location(const QString& zeile)
+{
+    return ohne_klammern(fraktions_feld(QStringView(wert_bis(zeile, u"StationFaction:", u", "))).toString());
+}
+
 // ---- an arrival line's values, found ahead ----
 
 // What an arrival (FSDJump, Location, CarrierJump) reads of its line, each found ahead as a
@@ -145,7 +186,21 @@ enum ankunft_nr : int {
     a_y,
     a_z,
     a_kontrolle,    // the controlling faction, null for none
-    k_ankunft_fest  // the names of the listed factions follow, in the line's order
+    // A Location line's own (`laenge` of the head 1 where they were read):
+    o_gedockt,           // `da`: "Docked:" true
+    o_station,           // "StationName:" up to ", "
+    o_station_lokal,     // "StationName_Localised:" up to ","
+    o_fc,                // `da`: the rest after "StationType:" names a FleetCarrier
+    o_stations_typ,      // "StationType:" up to ","
+    o_stations_fraktion, // the station faction's field, before its "}" are removed
+    o_zu_fuss,           // `da`: "OnFoot:" true
+    o_im_srv,            // `da`: "InSRV" true
+    o_taxi,              // `da`: "Taxi" true
+    o_system_fraktion,   // the controlling faction's field, before its "}" are removed
+    o_planet,            // `da`: the line names a body of type "Planet"
+    o_body_id,           // the BodyID as a number, -1 for none
+    o_body,              // the value of "Body", as its own type of value
+    k_ankunft_fest       // the names of the listed factions follow, in the line's order
 };
 // Marks the head of an arrival's places.
 constexpr char16_t k_ankunft_marke = u'A';
@@ -192,8 +247,36 @@ bool lage_lesen(QStringView z, double (&lage)[3])
     }
 }
 
-// The places of an arrival line's values, on a thread that prepares the journal files.
-bool ankunft_stellen_lesen(QStringView z, std::vector<vorab_stelle>& aus)
+// The values a Location line gives beyond an arrival's.
+bool ort_stellen_lesen(QStringView z, vorab_stelle* stellen)
+{
+    stellen[o_gedockt].da = wahr(z, u"Docked:");
+    if (!vorab_stelle_von(z, bzf::wert_ansicht(z, u"StationName:", u", "), stellen[o_station])
+        || !vorab_stelle_von(z, bzf::wert_ansicht(z, u"StationName_Localised:", u","), stellen[o_station_lokal])
+        || !vorab_stelle_von(z, bzf::wert_ansicht(z, u"StationType:", u","), stellen[o_stations_typ])
+        || !vorab_stelle_von(z, fraktions_feld(bzf::wert_ansicht(z, u"StationFaction:", u", ")),
+                             stellen[o_stations_fraktion])
+        || !vorab_stelle_von(z, fraktions_feld(bzf::wert_ansicht(z, u"SystemFaction:", u", ")),
+                             stellen[o_system_fraktion]))
+        return false;
+    stellen[o_fc].da = bzf::feld_ansicht(z, u"StationType:", 2).contains(u"FleetCarrier", Qt::CaseInsensitive);
+    stellen[o_zu_fuss].da = wahr(z, u"OnFoot:");
+    stellen[o_im_srv].da = gleich(Grund_funktionen::extrahiere_typ_aus_event("InSRV", z), u"true");
+    stellen[o_taxi].da = gleich(Grund_funktionen::extrahiere_typ_aus_event("Taxi", z), u"true");
+    stellen[o_planet].da = z.contains(u"BodyType:", Qt::CaseInsensitive)
+        && gleich(Grund_funktionen::extrahiere_typ_aus_event("BodyType", z).trimmed(), u"Planet");
+    zahl_setzen(stellen[o_body_id], body_id_aus(Grund_funktionen::extrahiere_typ_aus_event("BodyID", z)));
+    const auto body = bzf::schluessel_wert_ansicht(z, u"Body:");
+    if (!vorab_stelle_von(z, body.wert, stellen[o_body]))
+        return false;
+    stellen[o_body].vorne = body.vorne.unicode();
+    stellen[o_body].da = body.da;
+    return true;
+}
+
+// The places of an arrival line's values, on a thread that prepares the journal files; `ort`:
+// also a Location line's own.
+bool ankunft_lesen(QStringView z, std::vector<vorab_stelle>& aus, bool ort)
 {
     // The copies the arrival makes of its values are the line's characters as they stand only
     // where the line holds no line end (the value readers drop those); such a line is left to
@@ -207,6 +290,7 @@ bool ankunft_stellen_lesen(QStringView z, std::vector<vorab_stelle>& aus)
         return false;
     const QString adresse = Grund_funktionen::extrahiere_typ_aus_event("SystemAddress", z);
     zahl_setzen(stelle(a_adresse), adresse.isEmpty() ? -1 : bzf::mystringtoint64(adresse));
+    stelle(a_adresse).da = !adresse.isEmpty();
     zahl_setzen(stelle(a_population),
                 bzf::journal_ganzzahl(Grund_funktionen::extrahiere_typ_aus_event("Population", z), 0));
     double lage[3];
@@ -225,13 +309,17 @@ bool ankunft_stellen_lesen(QStringView z, std::vector<vorab_stelle>& aus)
         aus.push_back(s);
         ++anzahl;
     });
-    if (!in_zeile)
+    if (!in_zeile || (ort && !ort_stellen_lesen(z, &stelle(0))))
         return false;
     stelle(a_kopf).ab = anzahl;
+    stelle(a_kopf).laenge = ort ? 1 : 0;
     stelle(a_kopf).vorne = k_ankunft_marke;
     stelle(a_kopf).da = true;
     return true;
 }
+
+bool ankunft_stellen_lesen(QStringView z, std::vector<vorab_stelle>& aus) { return ankunft_lesen(z, aus, false); }
+bool location_stellen_lesen(QStringView z, std::vector<vorab_stelle>& aus) { return ankunft_lesen(z, aus, true); }
 
 // The values of an arrival line: from the places found ahead, or looked up in the line.
 class ankunft_werte {
@@ -256,6 +344,13 @@ public:
             return zahl_von(m_s[a_adresse]);
         const QString text = Grund_funktionen::extrahiere_typ_aus_event("SystemAddress", m_z);
         return text.isEmpty() ? -1 : bzf::mystringtoint64(text);
+    }
+    // The SystemAddress as a whole number read from its text, 0 where there is none.
+    qint64 adresse_oder_null() const
+    {
+        if (m_s)
+            return m_s[a_adresse].da ? zahl_von(m_s[a_adresse]) : 0;
+        return bzf::mystringtoint64(Grund_funktionen::extrahiere_typ_aus_event("SystemAddress", m_z));
     }
     qint64 population() const
     {
@@ -290,10 +385,57 @@ public:
             aus.append(QStringView(n));
     }
 
+    // A Location line's own values, found ahead: null where they were not.
+    const vorab_stelle* ort() const { return m_s && m_s[a_kopf].laenge == 1 ? m_s : nullptr; }
+
 private:
     const QString& m_z;
     const vorab_stelle* m_s = nullptr;
 };
+
+// What docking reads of a Docked line, each found ahead as a place, as for an arrival.
+enum andock_nr : int {
+    d_kopf,          // `vorne`: k_andock_marke
+    d_station,       // "StationName:" up to ","
+    d_station_lokal, // "StationName_Localised:" up to ","
+    d_system,        // "StarSystem:" up to ", "
+    d_adresse,       // "SystemAddress:" up to ", " as a number
+    d_fc,            // `da`: the rest after "StationType:" names a FleetCarrier
+    d_typ,           // "StationType:" up to ","
+    d_fraktion,      // the station faction's field
+    k_andock_stellen
+};
+constexpr char16_t k_andock_marke = u'D';
+
+// The places of a Docked line's values, on a thread that prepares the journal files.
+bool andock_stellen_lesen(QStringView z, std::vector<vorab_stelle>& aus)
+{
+    // As for an arrival: only a line without line ends gives its values as they stand.
+    if (z.contains(u'\r') || z.contains(u'\n'))
+        return false;
+    const size_t anfang = aus.size();
+    aus.resize(anfang + k_andock_stellen);
+    vorab_stelle* const s = aus.data() + anfang;
+    if (!vorab_stelle_von(z, bzf::wert_ansicht(z, u"StationName:", u","), s[d_station])
+        || !vorab_stelle_von(z, bzf::wert_ansicht(z, u"StationName_Localised:", u","), s[d_station_lokal])
+        || !vorab_stelle_von(z, bzf::wert_ansicht(z, u"StarSystem:", u", "), s[d_system])
+        || !vorab_stelle_von(z, bzf::wert_ansicht(z, u"StationType:", u","), s[d_typ])
+        || !vorab_stelle_von(z, fraktions_feld(bzf::wert_ansicht(z, u"StationFaction:", u", ")), s[d_fraktion]))
+        return false;
+    zahl_setzen(s[d_adresse], bzf::mystringtoint64(bzf::wert_ansicht(z, u"SystemAddress:", u", ")));
+    s[d_fc].da = bzf::feld_ansicht(z, u"StationType:", 2).contains(u"FleetCarrier", Qt::CaseInsensitive);
+    s[d_kopf].vorne = k_andock_marke;
+    s[d_kopf].da = true;
+    return true;
+}
+
+// The places found ahead for a Docked line; null where none were.
+const vorab_stelle* andock_stellen(const ereignis& e)
+{
+    return e.vorab && e.vorab_anzahl == k_andock_stellen && e.vorab[d_kopf].vorne == k_andock_marke && e.vorab[d_kopf].da
+        ? e.vorab
+        : nullptr;
+}
 
 qint64 neues_system(const ankunft_werte& w);
 
@@ -324,25 +466,8 @@ void ankunft_registrieren(const ankunft_werte& w, const ereignis& e)
         Grund_funktionen::system_bestaetigen(i, e);
 }
 
-// The station faction of a Location line: every "}" removed.
-QString stations_fraktion_location(const QString& zeile)
-{
-    QString f = bzf::feld_ansicht(QStringView(wert_bis(zeile, u"StationFaction:", u", ")), u":", 2).toString();
-    f.remove(u'}');
-    return f.trimmed();
-}
 
-bool wahr(const QString& zeile, QStringView schluessel)
-{
-    return gleich(QStringView(wert_bis(zeile, schluessel, u", ")).trimmed(), u"true");
-}
 
-// The body id of a journal value; -1 (no body) when the line gives none or no number, so that
-// a line without a body never claims body 0, which is mostly the star.
-qint64 body_id_aus(const QString& wert)
-{
-    return bzf::journal_ganzzahl(wert, -1);
-}
 
 // The body the line names (an approach, a start on the surface) as the one the commander is at,
 // for every reading: what a replay knows of the body approached, where the live approach and the
@@ -504,9 +629,10 @@ qint64 checke_neues_system(const QString& zeile)
 
 void ort_anbinden()
 {
-    // The arrivals are the dispatcher's own branches; only their readers are registered here.
+    // Arrival and docking are the dispatcher's own branches; only their readers are registered here.
     for (const QStringView name : {QStringView(u"FSDJump"), QStringView(u"Location"), QStringView(u"CarrierJump")})
-        registriere_vorab_leser(name, &ankunft_stellen_lesen);
+        registriere_vorab_leser(name, name == u"Location" ? &location_stellen_lesen : &ankunft_stellen_lesen);
+    registriere_vorab_leser(u"Docked", &andock_stellen_lesen);
 }
 
 // ---- arrival ----
@@ -526,25 +652,32 @@ void event_location(const ereignis& e)
     const QString& zeile = e.zeile;
     const ankunft_werte w(e);
     w.lage();
+    const vorab_stelle* const o = w.ort();
     flag_on_foot = false;
     flag_im_srv = false;
     ankunft_registrieren(w, e);
     e_aktueller_zustand.clear();
 
-    if (wahr(zeile, u"Docked:")) {
+    if (o ? o[o_gedockt].da : wahr(zeile, u"Docked:")) {
         e_aktueller_zustand = QStringLiteral(" gedockt");
-        e_aktuelle_station = wert_bis(zeile, u"StationName:", u", ");
-        station_anzeige_setzen(zeile);
-        const QString typ_rest = bzf::feld_ansicht(zeile, u"StationType:", 2).toString();
-        if (typ_rest.contains(u"FleetCarrier", Qt::CaseInsensitive)) {
+        e_aktuelle_station = o ? vorab_ansicht(zeile, o[o_station]).toString() : wert_bis(zeile, u"StationName:", u", ");
+        if (o)
+            station_anzeige_aus(vorab_ansicht(zeile, o[o_station_lokal]).toString());
+        else
+            station_anzeige_setzen(zeile);
+        const bool fc = o ? o[o_fc].da
+                          : bzf::feld_ansicht(zeile, u"StationType:", 2).toString().contains(u"FleetCarrier", Qt::CaseInsensitive);
+        if (fc) {
             zweige::fleet_carrier_erkennen(e);
         } else {
             zvf::flag_station_is_fc = false;
             w_akt_fc_cmdr_index = -1;
         }
-        e_akt_stations_typ = wert_bis_getrimmt(zeile, u"StationType:", u",");
+        e_akt_stations_typ = o ? Grund_funktionen::getrimmter_wert(vorab_ansicht(zeile, o[o_stations_typ]))
+                               : wert_bis_getrimmt(zeile, u"StationType:", u",");
         if (!zvf::flag_station_is_fc)
-            e_aktuelle_stations_fraktion = stations_fraktion_location(zeile);
+            e_aktuelle_stations_fraktion = o ? ohne_klammern(vorab_ansicht(zeile, o[o_stations_fraktion]).toString())
+                                             : stations_fraktion_location(zeile);
     } else {
         e_aktuelle_station.clear();
         e_aktuelle_station_anzeige.clear();
@@ -552,22 +685,21 @@ void event_location(const ereignis& e)
         zvf::flag_station_is_fc = false;
     }
 
-    if (wahr(zeile, u"OnFoot:")) {
+    if (o ? o[o_zu_fuss].da : wahr(zeile, u"OnFoot:")) {
         flag_on_foot = true;
         e_aktueller_zustand += QStringLiteral(" zu Fuß");
     }
-    if (gleich(Grund_funktionen::extrahiere_typ_aus_event("InSRV", zeile), u"true")) {
+    if (o ? o[o_im_srv].da : gleich(Grund_funktionen::extrahiere_typ_aus_event("InSRV", zeile), u"true")) {
         flag_im_srv = true;
         e_aktueller_zustand += QStringLiteral(" im SRV");
     }
-    if (gleich(Grund_funktionen::extrahiere_typ_aus_event("Taxi", zeile), u"true"))
+    if (o ? o[o_taxi].da : gleich(Grund_funktionen::extrahiere_typ_aus_event("Taxi", zeile), u"true"))
         e_aktueller_zustand += QStringLiteral(" m Taxi");
 
-    {
-        QString f = bzf::feld_ansicht(QStringView(wert_bis(zeile, u"SystemFaction:", u", ")), u":", 2).toString();
-        f.remove(u'}');
-        e_aktuelle_system_fraktion = f.trimmed();
-    }
+    e_aktuelle_system_fraktion
+        = ohne_klammern((o ? vorab_ansicht(zeile, o[o_system_fraktion])
+                           : fraktions_feld(QStringView(wert_bis(zeile, u"SystemFaction:", u", "))))
+                            .toString());
 
     // A followed planet route stays; otherwise an arrival starts with none chosen.
     if (!rb::flag_wp_route_ist_aktiv) {
@@ -575,14 +707,22 @@ void event_location(const ereignis& e)
         rb::w_akt_wp_scan_index = -1;
     }
 
-    if (zeile.contains(u"BodyType:", Qt::CaseInsensitive)
-        && gleich(Grund_funktionen::extrahiere_typ_aus_event("BodyType", zeile).trimmed(), u"Planet")) {
+    if (o ? o[o_planet].da
+          : zeile.contains(u"BodyType:", Qt::CaseInsensitive)
+                && gleich(Grund_funktionen::extrahiere_typ_aus_event("BodyType", zeile).trimmed(), u"Planet")) {
         e_aktueller_zustand = QStringLiteral(" gelandet");
-        rb::w_akt_body_id = body_id_aus(Grund_funktionen::extrahiere_typ_aus_event("BodyID", zeile));
+        rb::w_akt_body_id = o ? zahl_von(o[o_body_id]) : body_id_aus(Grund_funktionen::extrahiere_typ_aus_event("BodyID", zeile));
         if (e.live)
             Grund_funktionen::oeffne_datiere_bio_daten_fenster_auf(rb::w_akt_body_id);
-        e_akt_body = Grund_funktionen::extrahiere_typ_aus_event("Body", zeile).trimmed();
-        journal_koerper_merken(zeile);
+        const QString body = o ? Grund_funktionen::typ_aus_wert({vorab_ansicht(zeile, o[o_body]), QChar(o[o_body].vorne),
+                                                                 o[o_body].da})
+                                     .trimmed()
+                               : Grund_funktionen::extrahiere_typ_aus_event("Body", zeile).trimmed();
+        e_akt_body = body;
+        if (o)
+            c_journal_koerper = {w.adresse_oder_null(), zahl_von(o[o_body_id]), body};
+        else
+            journal_koerper_merken(zeile);
         if (!rb::flag_wp_route_ist_aktiv)
             planet_route_des_koerpers_suchen(m_aktuelles_system_nr);
         // Without a route of its own the body is steered by its scan positions.
@@ -604,17 +744,25 @@ void event_location(const ereignis& e)
 void event_docked(const ereignis& e)
 {
     const QString& zeile = e.zeile;
-    e_aktuelle_station = wert_bis_getrimmt(zeile, u"StationName:", u",");
-    station_anzeige_setzen(zeile);
-    e_aktuelles_system = wert_bis(zeile, u"StarSystem:", u", ");
-    m_aktuelles_system_nr = bzf::mystringtoint64(wert_bis(zeile, u"SystemAddress:", u", "));
-    const QString typ_rest = bzf::feld_ansicht(zeile, u"StationType:", 2).toString();
-    e_akt_stations_typ = wert_bis_getrimmt(zeile, u"StationType:", u",");
-    if (typ_rest.contains(u"FleetCarrier", Qt::CaseInsensitive))
+    const vorab_stelle* const d = andock_stellen(e);
+    e_aktuelle_station = d ? Grund_funktionen::getrimmter_wert(vorab_ansicht(zeile, d[d_station]))
+                           : wert_bis_getrimmt(zeile, u"StationName:", u",");
+    if (d)
+        station_anzeige_aus(vorab_ansicht(zeile, d[d_station_lokal]).toString());
+    else
+        station_anzeige_setzen(zeile);
+    e_aktuelles_system = d ? vorab_ansicht(zeile, d[d_system]).toString() : wert_bis(zeile, u"StarSystem:", u", ");
+    m_aktuelles_system_nr = d ? zahl_von(d[d_adresse]) : bzf::mystringtoint64(wert_bis(zeile, u"SystemAddress:", u", "));
+    e_akt_stations_typ = d ? Grund_funktionen::getrimmter_wert(vorab_ansicht(zeile, d[d_typ]))
+                           : wert_bis_getrimmt(zeile, u"StationType:", u",");
+    const bool fc = d ? d[d_fc].da
+                      : bzf::feld_ansicht(zeile, u"StationType:", 2).toString().contains(u"FleetCarrier", Qt::CaseInsensitive);
+    if (fc)
         zweige::fleet_carrier_erkennen(e);
     else
         zvf::flag_station_is_fc = false;
-    QString f = bzf::feld_ansicht(QStringView(wert_bis(zeile, u"StationFaction:", u", ")), u":", 2).toString();
+    QString f = (d ? vorab_ansicht(zeile, d[d_fraktion]) : fraktions_feld(QStringView(wert_bis(zeile, u"StationFaction:", u", "))))
+                    .toString();
     if (zvf::flag_station_is_fc)
         f.clear();
     e_aktuelle_stations_fraktion = bzf::feld_ansicht(f, u"}", 1).trimmed().toString();
@@ -680,12 +828,7 @@ void event_ReceiveText(const ereignis& e)
 
 void station_anzeige_setzen(const QString& zeile)
 {
-    // The game's own keys ("$EXT_PANEL_…;") come with the name it shows; as the last key of a
-    // line the name would carry the closing brace along.
-    QString lokal = wert_bis(zeile, u"StationName_Localised:", u",");
-    lokal.remove(u'}');
-    lokal = lokal.trimmed();
-    e_aktuelle_station_anzeige = lokal.isEmpty() ? e_aktuelle_station : lokal;
+    station_anzeige_aus(wert_bis(zeile, u"StationName_Localised:", u","));
 }
 
 void loesche_zusatzdaten(bool alles)
