@@ -9,6 +9,9 @@
 #include "core/ed_route.h"
 #include "core/ed_systeme.h"
 #include "core/ed_mission.h"
+#include "core/grund_funktionen_zustand.h"
+#include "core/journal_zeilen.h"
+#include "journal/event_intern.h"
 #include "journal_test_hilfe.h"
 #include "neustart_journale.h"
 #include "store/routen_suche.h"
@@ -138,6 +141,91 @@ void planetenroute_pruefen(const QSignalSpy& wp_zeile)
     QCOMPARE(erste_argumente(wp_zeile), pop_up);
 }
 
+// A text as it stands, a null text told apart from an empty one.
+QString als_text(const QString& t)
+{
+    return t.isNull() ? QStringLiteral("<null>") : QLatin1Char('"') + t + QLatin1Char('"');
+}
+
+// Everything an arrival or a docking writes: the register with its factions, the current system
+// and station, the commander's state and the body he is at.
+QString ort_zustand()
+{
+    QStringList z;
+    for (qsizetype i = 0; i < gf::Systeme.size(); ++i) {
+        const auto& s = gf::Systeme.at(i);
+        if (!s) {
+            z << QStringLiteral("System %1 fehlt").arg(i);
+            continue;
+        }
+        z << QStringLiteral("System %1: %2 %3 Bev. %4 Lage %5/%6/%7 Kontrolle %8 %9")
+                 .arg(i)
+                 .arg(als_text(s->e_name))
+                 .arg(s->m_system_id)
+                 .arg(s->w_system_population)
+                 .arg(QString::number(s->d_x_pos, 'g', 17), QString::number(s->d_y_pos, 'g', 17),
+                      QString::number(s->d_z_pos, 'g', 17), als_text(s->e_system_fraktion))
+                 .arg(s->w_system_fraktion_interne_nr);
+        for (const auto& f : s->c_fraktionen)
+            z << (f ? QStringLiteral("  Fraktion %1 Nr. %2 Tabelle %3").arg(als_text(f->e_name)).arg(f->interne_id).arg(als_text(f->name()))
+                    : QStringLiteral("  Fraktion fehlt"));
+    }
+    z << QStringLiteral("aktuell %1 %2 %3 Kontrolle %4")
+             .arg(ea::w_aktueller_system_index)
+             .arg(als_text(ea::e_aktuelles_system))
+             .arg(ea::m_aktuelles_system_nr)
+             .arg(als_text(ea::e_aktuelle_system_fraktion));
+    z << QStringLiteral("Station %1 Anzeige %2 Fraktion %3 Typ %4 Carrier %5 %6")
+             .arg(als_text(ea::e_aktuelle_station), als_text(ea::e_aktuelle_station_anzeige),
+                  als_text(ea::e_aktuelle_stations_fraktion), als_text(ea::e_akt_stations_typ))
+             .arg(zvf::flag_station_is_fc)
+             .arg(ea::w_akt_fc_cmdr_index);
+    z << QStringLiteral("Zustand %1 zu Fuß %2 SRV %3 Körper %4 %5 gemerkt %6/%7/%8")
+             .arg(als_text(ea::e_aktueller_zustand))
+             .arg(ea::flag_on_foot)
+             .arg(ea::flag_im_srv)
+             .arg(rb::w_akt_body_id)
+             .arg(als_text(ea::e_akt_body))
+             .arg(ea::c_journal_koerper.system_nr)
+             .arg(ea::c_journal_koerper.body_id)
+             .arg(als_text(ea::c_journal_koerper.name));
+    return z.join(u'\n');
+}
+
+// Evaluates the arrival or docking `zeile` of event `name` by its branch, with the places its
+// reader finds ahead or without; the state afterwards, or the fault it was refused for.
+QString ort_auswerten(const QString& name, const QString& zeile, bool vorab, bool& vorab_gefunden)
+{
+    std::vector<vorab_stelle> stellen;
+    vorab_gefunden = false;
+    if (vorab) {
+        const vorab_leser leser = ea::ausgewertete_namen()->leser(name);
+        if (!leser)
+            return QStringLiteral("kein Leser für ") + name;
+        vorab_gefunden = leser(zeile, stellen) && !stellen.empty();
+    }
+    ereignis e;
+    e.zeile = zeile;
+    e.name = name;
+    e.zeit = 20250314120500;
+    e.vorab = vorab_gefunden ? stellen.data() : nullptr;
+    e.vorab_anzahl = vorab_gefunden ? qsizetype(stellen.size()) : 0;
+    QString fehler;
+    try {
+        if (name == u"FSDJump")
+            ea::event_fsdjump(e);
+        else if (name == u"Location")
+            ea::event_location(e);
+        else if (name == u"CarrierJump")
+            ea::zweige::carrier_jump(e);
+        else
+            ea::event_docked(e);
+    } catch (const std::exception& x) {
+        fehler = QStringLiteral("abgelehnt: ") + QString::fromUtf8(x.what());
+    }
+    return fehler + u'\n' + ort_zustand();
+}
+
 const QStringList k_route_a = {QStringLiteral("Start"), QStringLiteral("Alpha"), QStringLiteral("Beta"),
                                QStringLiteral("Gamma"), QStringLiteral("Delta")};
 const QStringList k_route_b = {QStringLiteral("Xi"), QStringLiteral("Omikron")};
@@ -184,6 +272,8 @@ private slots:
     void neue_datei_im_selben_system();
     void kopf_nach_continued_data();
     void kopf_nach_continued();
+    void vorab_gelesen_wie_selbst_gelesen_data();
+    void vorab_gelesen_wie_selbst_gelesen();
 };
 
 void tst_event_ort::suche_system_in_route_data()
@@ -920,6 +1010,164 @@ void tst_event_ort::kopf_nach_continued()
     ea::event_auswertung(zeile(k_alt, QStringLiteral("Fileheader"), teil + QStringLiteral("language:English/UK")));
     QCOMPARE(ea::e_aktuelles_system, system);
     QCOMPARE(ea::e_aktueller_cmdr, system.isEmpty() ? QString() : QStringLiteral("Tester"));
+}
+
+void tst_event_ort::vorab_gelesen_wie_selbst_gelesen_data()
+{
+    // The lines before (evaluated as every line is) and the arrival or docking itself, in read
+    // form; whether its reader gives its places.
+    QTest::addColumn<QStringList>("vorher");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("rest");
+    QTest::addColumn<bool>("vorab");
+
+    const QString system = QStringLiteral("StarSystem:Alpha, SystemAddress:111, StarPos:[1.5,-2.25,3e2], Population:4200");
+    const QString fraktionen = QStringLiteral(
+        "Factions:[ { Name:Alpha Rat, FactionState:None, Influence:0.5 }, { Name:Beta Co, FactionState:War, "
+        "Influence:0.3, ActiveStates:[ { State:War } ] }, { Name:Gamma Front, Influence:0.2 } ], "
+        "SystemFaction:{ Name:Alpha Rat }");
+    const auto fsd = [](const QString& rest) { return zeile(k_alt, QStringLiteral("FSDJump"), rest); };
+    const QString vorher_alpha = fsd(system + QStringLiteral(", ") + fraktionen);
+    const QString vorher_weit = fsd(QStringLiteral("StarSystem:Weit, SystemAddress:999, StarPos:[9,9,9]"));
+
+    QTest::newRow("neues System mit Fraktionen") << QStringList() << QStringLiteral("FSDJump")
+                                                 << system + QStringLiteral(", ") + fraktionen << true;
+    QTest::newRow("bekanntes System, Fraktionen wie zuvor")
+        << QStringList{vorher_alpha, vorher_weit} << QStringLiteral("FSDJump") << system + QStringLiteral(", ") + fraktionen
+        << true;
+    QTest::newRow("Fraktionen in anderer Schreibung, eine fort, eine neu")
+        << QStringList{vorher_alpha} << QStringLiteral("FSDJump")
+        << system
+               + QStringLiteral(", Factions:[ { Name:ALPHA rat, Influence:0.6 }, { Name:Delta League, Influence:0.4 } ], "
+                                "SystemFaction:{ Name:alpha RAT }")
+        << true;
+    QTest::newRow("Namensschlüssel in anderer Schreibung")
+        << QStringList{vorher_alpha} << QStringLiteral("FSDJump")
+        << system
+               + QStringLiteral(", Factions:[ { NAME:Alpha Rat, Influence:0.6 }, { name:Beta Co }, { Name_Localised:x, "
+                                "Name:Gamma Front } ], SystemFaction:{ name:Alpha Rat }")
+        << true;
+    QTest::newRow("Namen mit Anführungen und Zeichen außerhalb ASCII")
+        << QStringList{vorher_alpha} << QStringLiteral("FSDJump")
+        << system
+               + QStringLiteral(u", Factions:[ { Name:The \\Best\\ Co, Influence:0.5 }, { Name:Ærø Ölkompanie }, "
+                                u"{ Name:\u212Aelvin Stra\u017Fe }, { Name:kelvin STRASE } ], "
+                                u"SystemFaction:{ Name:ærø ölkompanie }")
+        << true;
+    QTest::newRow("ohne Fraktionen") << QStringList{vorher_alpha} << QStringLiteral("FSDJump") << system << true;
+    QTest::newRow("kontrollierende Fraktion ohne Liste")
+        << QStringList{vorher_alpha} << QStringLiteral("FSDJump")
+        << system + QStringLiteral(", SystemFaction:{ Name:Beta Co }") << true;
+    QTest::newRow("leere Liste und leerer Name")
+        << QStringList{vorher_alpha} << QStringLiteral("FSDJump")
+        << system + QStringLiteral(", Factions:[ { Name: , Influence:0 }, { Name:Beta Co } ], SystemFaction:{ Name: }")
+        << true;
+    QTest::newRow("ein Name doppelt")
+        << QStringList() << QStringLiteral("FSDJump")
+        << system + QStringLiteral(", Factions:[ { Name:Beta Co }, { Name:beta co }, { Name:Beta Co } ], "
+                                   "SystemFaction:{ Name:Beta Co }")
+        << true;
+    QTest::newRow("beschädigte Liste")
+        << QStringList{vorher_alpha} << QStringLiteral("FSDJump")
+        << system + QStringLiteral(", Factions:[ { Name:Beta Co, Influence:0.3 }, { Name:") << true;
+    QTest::newRow("Liste hinter der kontrollierenden Fraktion")
+        << QStringList{vorher_alpha} << QStringLiteral("FSDJump")
+        << system + QStringLiteral(", SystemFaction:{ Name:Beta Co }, Factions:[ { Name:Beta Co }, { Name:Zeta } ]")
+        << true;
+    QTest::newRow("Platzhalter bekommt seine Schlüssel")
+        << QStringList{fsd(QStringLiteral("StarSystem:n.n., SystemAddress:111, StarPos:[0,0,0]"))}
+        << QStringLiteral("FSDJump") << system + QStringLiteral(", ") + fraktionen << true;
+    QTest::newRow("ohne Adresse, riesige Zahlen")
+        << QStringList() << QStringLiteral("FSDJump")
+        << QStringLiteral("StarSystem: Beta , StarPos:[1e300,-0,0.000001], Population:99999999999999999999999, "
+                          "SystemFaction:{ Name:Beta Co }")
+        << true;
+    QTest::newRow("Adresse in anderer Schreibung, riesig")
+        << QStringList() << QStringLiteral("FSDJump")
+        << QStringLiteral("starsystem:Beta, SYSTEMADDRESS:123456789012345678901234, STARPOS:[1,2,3]") << true;
+    QTest::newRow("Sternposition mit zwei Koordinaten")
+        << QStringList{vorher_alpha} << QStringLiteral("FSDJump")
+        << QStringLiteral("StarSystem:Beta, SystemAddress:222, StarPos:[1,2], ") + fraktionen << true;
+    QTest::newRow("Sternposition jenseits eines double")
+        << QStringList{vorher_alpha} << QStringLiteral("Location")
+        << QStringLiteral("StarSystem:Beta, SystemAddress:222, StarPos:[1,1e999,2], Docked:true, StationName:Hub") << true;
+    QTest::newRow("ohne Sternposition") << QStringList{vorher_alpha} << QStringLiteral("FSDJump")
+                                        << QStringLiteral("StarSystem:Beta, SystemAddress:222") << true;
+    QTest::newRow("Zeile mit Zeilenende") << QStringList{vorher_alpha} << QStringLiteral("FSDJump")
+                                          << system + QStringLiteral(", ") + fraktionen + QStringLiteral("\r") << false;
+    QTest::newRow("Location an einer Station zu Fuß im SRV")
+        << QStringList{vorher_alpha} << QStringLiteral("Location")
+        << system
+               + QStringLiteral(", Docked:true, StationName:Alpha Hub, StationName_Localised:Alpha-Hafen, "
+                                "StationType:Orbis, StationFaction:{ Name:Beta Co }, OnFoot:true, InSRV:True, Taxi:true, ")
+               + fraktionen
+        << true;
+    QTest::newRow("Location am Carrier")
+        << QStringList{vorher_alpha} << QStringLiteral("Location")
+        << system
+               + QStringLiteral(", Docked:TRUE , StationName:ABC-123, StationType:fleetcarrier, MarketID:3700000001, "
+                                "StationFaction:{ Name:FleetCarrier }, ")
+               + fraktionen
+        << true;
+    QTest::newRow("Location auf einem Planeten, Klammern im Namen")
+        << QStringList{vorher_alpha} << QStringLiteral("Location")
+        << system
+               + QStringLiteral(", Docked:false, Body:{ Alpha 1 }, BodyID:4x, BodyType: planet , "
+                                "SystemFaction:{ Name:Be}ta Co } }")
+        << true;
+    QTest::newRow("Location ohne Schlüssel der Station")
+        << QStringList{vorher_alpha} << QStringLiteral("Location")
+        << QStringLiteral("StarSystem:Alpha, SystemAddress:111, StarPos:[1,2,3], Docked:true, BodyType:Planet") << true;
+    QTest::newRow("Location, Zeichen außerhalb ASCII")
+        << QStringList{vorher_alpha} << QStringLiteral("Location")
+        << QStringLiteral(u"StarSystem:Ål Phä, SystemAddress:333, StarPos:[1,2,3], Docked:true, StationName:Hübsch, "
+                          u"StationType:Orbis, StationFaction:{ Name:Ærø }, Body:Ål Phä 1, BodyType:Planet, BodyID:2, "
+                          u"Factions:[ { Name:Ærø } ], SystemFaction:{ Name:ærø }")
+        << true;
+    QTest::newRow("CarrierJump") << QStringList{vorher_alpha} << QStringLiteral("CarrierJump")
+                                 << QStringLiteral("Docked:true, StationName:ABC-123, StationType:FleetCarrier, ")
+                                        + system + QStringLiteral(", ") + fraktionen
+                                 << true;
+    QTest::newRow("Docked an einer Station")
+        << QStringList{vorher_alpha} << QStringLiteral("Docked")
+        << QStringLiteral("StationName: Alpha Hub , StationType:Coriolis, StarSystem:Alpha, SystemAddress:111, "
+                          "MarketID:1, StationFaction:{ Name:Beta Co }, StationServices:[ dock, FleetCarrierVendor ], "
+                          "StationName_Localised:Hafen }")
+        << true;
+    QTest::newRow("Docked am Carrier")
+        << QStringList{vorher_alpha} << QStringLiteral("Docked")
+        << QStringLiteral("StationName:ABC-123, StationType:FleetCarrier, StarSystem:Alpha, SystemAddress:1.1.1, "
+                          "StationFaction:{ Name:FleetCarrier }")
+        << true;
+    QTest::newRow("Docked ohne Schlüssel") << QStringList{vorher_alpha} << QStringLiteral("Docked")
+                                           << QStringLiteral("Foo:bar") << true;
+    QTest::newRow("Docked, Zeichen außerhalb ASCII, andere Schreibung")
+        << QStringList{vorher_alpha} << QStringLiteral("Docked")
+        << QStringLiteral(u"stationname:Hübsch, STATIONTYPE:Flee\u212Acarrier, starsystem:Ål, systemaddress:-5, "
+                          u"stationfaction:{ name:Ærø } }")
+        << true;
+}
+
+void tst_event_ort::vorab_gelesen_wie_selbst_gelesen()
+{
+    QFETCH(QStringList, vorher);
+    QFETCH(QString, name);
+    QFETCH(QString, rest);
+    QFETCH(bool, vorab);
+    ea::ort_anbinden();
+    const QString z = zeile(QStringLiteral("2025-03-14T12:05:00Z"), name, rest);
+    QString ergebnis[2];
+    for (int mit : {0, 1}) {
+        journal_test::sauberer_zustand();
+        aktueller_cmdr();
+        for (const QString& v : vorher)
+            ea::event_auswertung(v);
+        bool gefunden = false;
+        ergebnis[mit] = ort_auswerten(name, z, mit == 1, gefunden);
+        if (mit == 1)
+            QCOMPARE(gefunden, vorab);
+    }
+    QCOMPARE(ergebnis[1], ergebnis[0]);
 }
 
 QTEST_GUILESS_MAIN(tst_event_ort)
