@@ -151,8 +151,8 @@ bool wahr(QStringView zeile, QStringView schluessel)
     return gleich(QStringView(wert_bis(zeile, schluessel, u", ")).trimmed(), u"true");
 }
 
-// A faction's name out of the text after its key (up to ", "): its second field at ":", every
-// "}" of it removed and trimmed by `ohne_klammern`.
+// The field of a faction's name out of the text after its key (up to ", "): its second field at
+// ":", with the "}" that may close the object still in it.
 QStringView fraktions_feld(QStringView wert)
 {
     return bzf::feld_ansicht(wert, u":", 2);
@@ -465,9 +465,6 @@ void ankunft_registrieren(const ankunft_werte& w, const ereignis& e)
     else
         Grund_funktionen::system_bestaetigen(i, e);
 }
-
-
-
 
 // The body the line names (an approach, a start on the surface) as the one the commander is at,
 // for every reading: what a replay knows of the body approached, where the live approach and the
