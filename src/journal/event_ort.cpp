@@ -437,6 +437,48 @@ const vorab_stelle* andock_stellen(const ereignis& e)
         : nullptr;
 }
 
+// What the check of the position reads of a line on which the ship or the commander moves
+// (SupercruiseExit, Touchdown, Embark, ...), each found ahead as a place, as for an arrival.
+enum positions_nr : int {
+    p_kopf,    // `vorne`: k_positions_marke
+    p_adresse, // the SystemAddress as a number; `da`: its text is not empty
+    p_system,  // the value of "StarSystem", as its own type of value
+    p_body_id, // the BodyID as a number, -1 for none; `da`: its text is not empty
+    k_positions_stellen
+};
+constexpr char16_t k_positions_marke = u'P';
+
+// The places of such a line's values, on a thread that prepares the journal files.
+bool positions_stellen_lesen(QStringView z, std::vector<vorab_stelle>& aus)
+{
+    const size_t anfang = aus.size();
+    aus.resize(anfang + k_positions_stellen);
+    vorab_stelle* const s = aus.data() + anfang;
+    const QString adresse = Grund_funktionen::extrahiere_typ_aus_event("SystemAddress", z);
+    zahl_setzen(s[p_adresse], bzf::mystringtoint64(adresse));
+    s[p_adresse].da = !adresse.isEmpty();
+    const auto system = bzf::schluessel_wert_ansicht(z, u"StarSystem:");
+    if (!vorab_stelle_von(z, system.wert, s[p_system]))
+        return false;
+    s[p_system].vorne = system.vorne.unicode();
+    s[p_system].da = system.da;
+    const QString body_id = Grund_funktionen::extrahiere_typ_aus_event("BodyID", z);
+    zahl_setzen(s[p_body_id], bzf::journal_ganzzahl(body_id, -1));
+    s[p_body_id].da = !body_id.isEmpty();
+    s[p_kopf].vorne = k_positions_marke;
+    s[p_kopf].da = true;
+    return true;
+}
+
+// The places found ahead for such a line; null where none were.
+const vorab_stelle* positions_stellen(const ereignis& e)
+{
+    return e.vorab && e.vorab_anzahl == k_positions_stellen && e.vorab[p_kopf].vorne == k_positions_marke
+            && e.vorab[p_kopf].da
+        ? e.vorab
+        : nullptr;
+}
+
 qint64 neues_system(const ankunft_werte& w);
 
 ed_systeme& system_im_register(qint64 index)
@@ -630,6 +672,10 @@ void ort_anbinden()
     for (const QStringView name : {QStringView(u"FSDJump"), QStringView(u"Location"), QStringView(u"CarrierJump")})
         registriere_vorab_leser(name, name == u"Location" ? &location_stellen_lesen : &ankunft_stellen_lesen);
     registriere_vorab_leser(u"Docked", &andock_stellen_lesen);
+    for (const QStringView name : {QStringView(u"SupercruiseExit"), QStringView(u"Touchdown"), QStringView(u"Liftoff"),
+                                   QStringView(u"LaunchSRV"), QStringView(u"DockSRV"), QStringView(u"Disembark"),
+                                   QStringView(u"Embark")})
+        registriere_vorab_leser(name, &positions_stellen_lesen);
 }
 
 // ---- arrival ----
@@ -988,20 +1034,28 @@ void checke_aktuelle_positions_daten(const ereignis& e)
     if (ea::w_aktueller_cmdr_index < 0)
         return;
     const QString& z = e.zeile;
-    const QString adresse_text = extrahiere_typ_aus_event("SystemAddress", z);
-    const qint64 adresse = bzf::mystringtoint64(adresse_text);
+    const vorab_stelle* const p = ea::positions_stellen(e);
+    QString adresse_text;
+    if (!p)
+        adresse_text = extrahiere_typ_aus_event("SystemAddress", z);
+    const qint64 adresse = p ? ea::zahl_von(p[ea::p_adresse]) : bzf::mystringtoint64(adresse_text);
     const bool anderes = adresse != ea::m_aktuelles_system_nr;
-    if (!adresse_text.isEmpty() && (anderes || ea::e_aktuelles_system.isEmpty())) {
-        const qint64 index = ea::suche_system_index(extrahiere_typ_aus_event("StarSystem", z), adresse);
+    if ((p ? p[ea::p_adresse].da : !adresse_text.isEmpty()) && (anderes || ea::e_aktuelles_system.isEmpty())) {
+        const QString system
+            = p ? typ_aus_wert({vorab_ansicht(z, p[ea::p_system]), QChar(p[ea::p_system].vorne), p[ea::p_system].da})
+                : extrahiere_typ_aus_event("StarSystem", z);
+        const qint64 index = ea::suche_system_index(system, adresse);
         if (index >= 0 && anderes)
             system_wechsel(ea::w_aktueller_system_index, index, ea::w_aktueller_cmdr_index, e);
         else if (index >= 0)
             system_bestaetigen(index, e);
     }
-    const QString body_id = extrahiere_typ_aus_event("BodyID", z);
-    if (body_id.isEmpty())
+    QString body_id;
+    if (!p)
+        body_id = extrahiere_typ_aus_event("BodyID", z);
+    if (p ? !p[ea::p_body_id].da : body_id.isEmpty())
         return;
-    const qint64 id = bzf::journal_ganzzahl(body_id, -1);
+    const qint64 id = p ? ea::zahl_von(p[ea::p_body_id]) : bzf::journal_ganzzahl(body_id, -1);
     if (id != Routenbearbeitung::w_akt_body_id) {
         Routenbearbeitung::w_akt_body_id = id;
         if (e.live)

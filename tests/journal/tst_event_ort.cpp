@@ -192,7 +192,8 @@ QString ort_zustand()
     return z.join(u'\n');
 }
 
-// Evaluates the arrival or docking `zeile` of event `name` by its branch, with the places its
+// Evaluates the arrival or docking `zeile` of event `name` by its branch (any other name: the
+// check of the position on a move of the ship or the commander), with the places its
 // reader finds ahead or without; the state afterwards, or the fault it was refused for.
 QString ort_auswerten(const QString& name, const QString& zeile, bool vorab, bool& vorab_gefunden)
 {
@@ -218,8 +219,10 @@ QString ort_auswerten(const QString& name, const QString& zeile, bool vorab, boo
             ea::event_location(e);
         else if (name == u"CarrierJump")
             ea::zweige::carrier_jump(e);
-        else
+        else if (name == u"Docked")
             ea::event_docked(e);
+        else
+            gf::checke_aktuelle_positions_daten(e);
     } catch (const std::exception& x) {
         fehler = QStringLiteral("abgelehnt: ") + QString::fromUtf8(x.what());
     }
@@ -1146,6 +1149,23 @@ void tst_event_ort::vorab_gelesen_wie_selbst_gelesen_data()
         << QStringLiteral(u"stationname:Hübsch, STATIONTYPE:Flee\u212Acarrier, starsystem:Ål, systemaddress:-5, "
                           u"stationfaction:{ name:Ærø } }")
         << true;
+    // The check of the position on a move: into a system of the register, within the current
+    // one, on lines without or with odd keys.
+    QTest::newRow("Supercruise verlassen in einem anderen System")
+        << QStringList{vorher_alpha, vorher_weit} << QStringLiteral("SupercruiseExit")
+        << QStringLiteral("StarSystem:Alpha, SystemAddress:111, Body:Alpha 1, BodyID:7, BodyType:Planet") << true;
+    QTest::newRow("Aufsetzen, Schlüssel in anderer Schreibung")
+        << QStringList{vorher_alpha} << QStringLiteral("Touchdown")
+        << QStringLiteral("starsystem:ALPHA, systemaddress:111 , bodyid: 12 }") << true;
+    QTest::newRow("Aussteigen ohne Adresse, riesige Körpernummer")
+        << QStringList{vorher_alpha} << QStringLiteral("Disembark")
+        << QStringLiteral("StarSystem:Weit, BodyID:99999999999999999999999") << true;
+    QTest::newRow("Einsteigen, System nur über den Namen, außerhalb ASCII")
+        << QStringList{vorher_alpha, vorher_weit} << QStringLiteral("Embark")
+        << QStringLiteral(u"StarSystem:weit, SystemAddress:, BodyID:x, Body:Ål") << true;
+    QTest::newRow("Abheben, Adresse eines unbekannten Systems, Name als Liste")
+        << QStringList{vorher_alpha} << QStringLiteral("Liftoff")
+        << QStringLiteral("StarSystem:[ Weit ], SystemAddress:999, BodyID:-3") << true;
 }
 
 void tst_event_ort::vorab_gelesen_wie_selbst_gelesen()
