@@ -107,10 +107,16 @@ void fraktion_anfuegen(ed_systeme& system, const QString& name)
 void fehlende_fraktionen_anfuegen(ed_systeme& system, const namens_ansichten& namen,
                                   QVarLengthArray<QString, 32>& vorhanden)
 {
-    for (const QStringView name : namen) {
-        bool da = false;
+    for (qsizetype k = 0; k < namen.size(); ++k) {
+        const QStringView name = namen.at(k);
+        // A system mostly lists its factions in the order it held them: the entry at the name's
+        // own place is asked first.
+        const auto gleicher_eintrag = [&](qsizetype i) {
+            return system.c_fraktionen.at(i) && gleich(vorhanden.at(i), name);
+        };
+        bool da = k < system.c_fraktionen.size() && gleicher_eintrag(k);
         for (qsizetype i = 0; i < system.c_fraktionen.size() && !da; ++i)
-            da = system.c_fraktionen.at(i) && gleich(vorhanden.at(i), name);
+            da = gleicher_eintrag(i);
         if (da)
             continue;
         fraktion_anfuegen(system, name.toString());
@@ -119,11 +125,15 @@ void fehlende_fraktionen_anfuegen(ed_systeme& system, const namens_ansichten& na
     }
 }
 
-// Whether `name` is among `namen`, letter case ignored, as a list's `contains` finds it.
-bool enthalten(const namens_ansichten& namen, QStringView name)
+// Whether `name` is among `namen`, letter case ignored, as a list's `contains` finds it; the
+// name at `zuerst` is asked first.
+bool enthalten(const namens_ansichten& namen, QStringView name, qsizetype zuerst)
 {
+    const auto gleich_wie = [name](QStringView n) { return n.size() == name.size() && bzf::gleich_ohne_fall(n, name); };
+    if (zuerst >= 0 && zuerst < namen.size() && gleich_wie(namen.at(zuerst)))
+        return true;
     for (const QStringView n : namen) {
-        if (n.size() == name.size() && bzf::gleich_ohne_fall(n, name))
+        if (gleich_wie(n))
             return true;
     }
     return false;
@@ -593,7 +603,7 @@ void fraktionen_abgleichen(const ankunft_werte& w, qint64 index)
     vorhandene_namen(system, vorhanden);
     for (qsizetype i = system.c_fraktionen.size() - 1; i >= 0; --i) {
         const QString& n = vorhanden.at(i);
-        if (n.isEmpty() || !enthalten(namen, n)) {
+        if (n.isEmpty() || !enthalten(namen, n, i)) {
             system.c_fraktionen.removeAt(i);
             vorhanden.remove(i);
         }
