@@ -1174,7 +1174,6 @@ void tst_event_ort::vorab_gelesen_wie_selbst_gelesen()
     QFETCH(QString, name);
     QFETCH(QString, rest);
     QFETCH(bool, vorab);
-    ea::ort_anbinden();
     const QString z = zeile(QStringLiteral("2025-03-14T12:05:00Z"), name, rest);
     QString ergebnis[2];
     for (int mit : {0, 1}) {
