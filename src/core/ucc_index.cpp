@@ -1,6 +1,7 @@
 #include "core/ucc_index.h"
 
 #include "core/basiczusatzfunktionen.h"
+#include "core/gefalteter_schluessel.h"
 
 namespace {
 
@@ -214,8 +215,9 @@ qint64 ucc_index::suche_name(const ed_kgb_cb_uc_ptr& gruppe, const QString& name
 {
     if (!gruppe || name.isEmpty())
         return -1;
+    const gefalteter_schluessel gesucht(name);
     const auto pruefe = [&](const eintrag& e) -> qint64 {
-        const auto treffer = e.namen.constFind(schluessel(name));
+        const auto treffer = e.namen.constFind(gesucht.text());
         const qint64 i = treffer == e.namen.cend() ? -1 : treffer->position;
         if (i < 0)
             return -1;
