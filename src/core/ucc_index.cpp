@@ -93,11 +93,9 @@ void ucc_index::ergaenzen(eintrag& e, const ed_kgb_cb_uc_ptr& gruppe)
         if (!s.system)
             continue;
         if (!s.schluessel.isEmpty()) {
-            const auto it = e.namen.find(s.schluessel);
-            if (it == e.namen.end())
-                e.namen.insert(s.schluessel, {i, 1});
-            else
-                ++it->anzahl;
+            name_stelle& n = e.namen[s.schluessel];
+            if (n.anzahl++ == 0)
+                n.position = i;
         }
         if (!e.adressen.contains(item->cl_system->m_system_id))
             e.adressen.insert(item->cl_system->m_system_id, i);
