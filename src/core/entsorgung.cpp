@@ -7,7 +7,7 @@ namespace entsorgung {
 namespace {
 
 // Per thread: a read-in hands over only what its own evaluating thread lets go of.
-thread_local std::function<void(std::shared_ptr<const void>)> t_ziel;
+thread_local std::function<void(std::shared_ptr<const void>)> t_ziel; // kein Modulzustand: set only while a read-in runs, one per thread
 
 }
 
