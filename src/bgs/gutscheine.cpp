@@ -161,15 +161,19 @@ void event_bounty(const ereignis& e)
         return;
     const QString& z = e.zeile;
     const QString typ = Grund_funktionen::Bounty_etc_zu_three_ltr(e.name);
-    const QString liste = mynthfield(mynthfield(z, "Rewards:", 2), "]", 1);
+    // The outer field of a field is taken from a view of the inner one: its separator is one
+    // character, so the line ends the inner copy would have dropped change no field boundary, and
+    // the outer copy drops them as well.
+    using Basiczusatzfunktionen::feld_ansicht;
+    const QString liste = mynthfield(feld_ansicht(z, u"Rewards:", 2), "]", 1);
     QStringList eintraege = liste.split(QStringLiteral("Faction:"), Qt::KeepEmptyParts, Qt::CaseInsensitive);
     eintraege.removeFirst(); // the text before the first faction
-    const QString ziel = mynthfield(mynthfield(z, "Target:", 2), ",", 1).trimmed();
+    const QString ziel = mynthfield(feld_ansicht(z, u"Target:", 2), ",", 1).trimmed();
     for (const QString& eintrag : std::as_const(eintraege)) {
         auto item = std::make_shared<ed_item_kgb_cb_uc>();
         item->m_time = e.zeit;
         item->w_zeile = e.zeilen_index;
-        item->m_wert = Grund_funktionen::gutschein_betrag(mynthfield(mynthfield(eintrag, "Reward:", 2), "}", 1));
+        item->m_wert = Grund_funktionen::gutschein_betrag(mynthfield(feld_ansicht(eintrag, u"Reward:", 2), "}", 1));
         item->e_body = ziel;
         const qint64 fraktion = Suchen::Fraktions_nr_ermitteln(mynthfield(eintrag, ",", 1).trimmed());
         Grund_funktionen::gutschein_eintragen(cmdr->cl_items_kgb_etc, typ, fraktion, item);

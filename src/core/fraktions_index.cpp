@@ -1,5 +1,7 @@
 #include "core/fraktions_index.h"
 
+#include "core/gefalteter_schluessel.h"
+
 fraktions_namen_liste::fraktions_namen_liste(std::initializer_list<QString> namen)
 {
     setzen(QStringList(namen));
@@ -28,7 +30,8 @@ void fraktions_namen_liste::clear()
 qsizetype fraktions_namen_liste::suche(const QString& name, qsizetype laenge) const
 {
     laenge = qMin(laenge, m_namen.size());
-    const QString gefaltet = name.toCaseFolded();
+    const gefalteter_schluessel schluessel(name);
+    const QString& gefaltet = schluessel.text();
     const qsizetype p = m_position.value(gefaltet, -1);
     if (p < laenge)
         return p;

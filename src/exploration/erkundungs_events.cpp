@@ -5,6 +5,7 @@
 #include "core/basiczusatzfunktionen.h"
 #include "core/ed_cmdr.h"
 #include "core/ed_mission.h"
+#include "core/entsorgung.h"
 #include "core/ereignis_zeit.h"
 #include "core/fraktions_tabelle.h"
 #include "core/grund_funktionen_ereignis.h"
@@ -19,8 +20,10 @@
 #include "journal/event_auswertung.h"
 
 #include <algorithm>
+#include <bitset>
 #include <iterator>
 #include <stdexcept>
+#include <unordered_map>
 #include <vector>
 
 namespace Event_auswertung {
@@ -268,6 +271,110 @@ QStringList verkaufte_systeme(const QString& z)
     return namen;
 }
 
+// A sold name in ASCII: the key of the items whose name may be equal to it, letter case
+// ignored. Equal names are of equal length, and their first characters fold alike: an ASCII
+// character to its lower case, as the name's own first character.
+constexpr qsizetype k_laengen = 64;
+qsizetype verkaufs_schluessel(qsizetype laenge, char16_t erstes)
+{
+    const char16_t klein = (erstes >= u'A' && erstes <= u'Z') ? char16_t(erstes + 32) : erstes;
+    return std::min(laenge, k_laengen - 1) * 128 + klein;
+}
+
+bool nur_ascii(QStringView text)
+{
+    for (QChar c : text) {
+        if (c.unicode() >= 0x80)
+            return false;
+    }
+    return true;
+}
+
+// Takes the items of the sold systems out of the group, as a walk for each sold name from the
+// group's front takes the first item of that name still there (letter case ignored), and gives
+// them back. Names in ASCII (nearly every sale) are taken in one walk: an item's name equal to
+// an ASCII name is equal to all of its spellings alike and to no other, so each name's items go
+// in their order whichever name came first; an item's name of another length or first letter is
+// passed over without a comparison.
+std::shared_ptr<std::vector<ed_item_kgb_cb_uc_ptr>> verkaufte_entfernen(ed_kgb_cb_uc& gruppe, const QStringList& namen)
+{
+    auto weg = std::make_shared<std::vector<ed_item_kgb_cb_uc_ptr>>();
+    auto& items = gruppe.cl_items;
+    if (namen.isEmpty() || items.isEmpty())
+        return weg;
+    if (!std::all_of(namen.cbegin(), namen.cend(), [](const QString& n) { return nur_ascii(n); })) {
+        for (const QString& name : namen) {
+            for (qsizetype i = 0; i < items.size(); ++i) {
+                const auto& item = items.at(i);
+                if (item && item->cl_system && gleich(item->cl_system->e_name, name)) {
+                    weg->push_back(items.takeAt(i));
+                    break;
+                }
+            }
+        }
+        return weg;
+    }
+    // One entry per name of different spelling, with how many items of it are still to go.
+    struct verkauft {
+        QString name;
+        qsizetype offen = 0;
+    };
+    std::vector<verkauft> verkaufte;
+    std::bitset<k_laengen * 128> schluessel;
+    std::unordered_multimap<qsizetype, size_t> nach_schluessel;
+    const auto erstes_von = [](const QString& name) { return name.isEmpty() ? u'\0' : name.front().unicode(); };
+    for (const QString& name : namen) {
+        const qsizetype k = verkaufs_schluessel(name.size(), erstes_von(name));
+        const auto [von, bis] = nach_schluessel.equal_range(k);
+        const auto gleicher = std::find_if(von, bis, [&](const auto& p) { return gleich(verkaufte[p.second].name, name); });
+        if (gleicher != bis) {
+            ++verkaufte[gleicher->second].offen;
+            continue;
+        }
+        nach_schluessel.emplace(k, verkaufte.size());
+        verkaufte.push_back({name, 1});
+        schluessel.set(size_t(k));
+    }
+    qsizetype offen = namen.size();
+    std::vector<bool> geht(size_t(items.size()), false);
+    for (qsizetype i = 0; i < items.size() && offen > 0; ++i) {
+        const auto& item = items.at(i);
+        if (!item || !item->cl_system)
+            continue;
+        const QString& name = item->cl_system->e_name;
+        const char16_t erstes = erstes_von(name);
+        const auto nimm = [&](verkauft& v) {
+            if (v.offen <= 0 || !gleich(name, v.name))
+                return false;
+            --v.offen;
+            --offen;
+            geht[size_t(i)] = true;
+            return true;
+        };
+        // A first character outside ASCII may fold to an ASCII one: compared with every name.
+        if (erstes >= 0x80) {
+            std::find_if(verkaufte.begin(), verkaufte.end(), nimm);
+            continue;
+        }
+        const qsizetype k = verkaufs_schluessel(name.size(), erstes);
+        if (!schluessel.test(size_t(k)))
+            continue;
+        const auto [von, bis] = nach_schluessel.equal_range(k);
+        std::find_if(von, bis, [&](const auto& p) { return nimm(verkaufte[p.second]); });
+    }
+    if (offen == namen.size())
+        return weg;
+    qsizetype bleibt = 0;
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        if (geht[size_t(i)])
+            weg->push_back(std::move(items[i]));
+        else
+            items[bleibt++] = std::move(items[i]);
+    }
+    items.resize(bleibt);
+    return weg;
+}
+
 }
 
 void event_Scan(const ereignis& e)
@@ -459,15 +566,8 @@ void event_multi_sell_expl_data(const ereignis& e)
     const qint64 g = Suchen::ucc_gruppen_index(w_aktueller_cmdr_index);
     if (g >= 0) {
         ed_kgb_cb_uc& gruppe = *cmdr->cl_items_kgb_etc.at(g);
-        for (const QString& name : verkaufte_systeme(z)) {
-            for (qsizetype i = 0; i < gruppe.cl_items.size(); ++i) {
-                const auto& item = gruppe.cl_items.at(i);
-                if (item && item->cl_system && gleich(item->cl_system->e_name, name)) {
-                    gruppe.cl_items.removeAt(i);
-                    break;
-                }
-            }
-        }
+        // The items sold are freed on the read-in's threads while one runs.
+        entsorgung::abgeben(verkaufte_entfernen(gruppe, verkaufte_systeme(z)));
         if (gruppe.cl_items.isEmpty())
             gruppe.m_ges_summe = 0;
         else

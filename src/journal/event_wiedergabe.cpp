@@ -5,6 +5,7 @@
 
 #include "core/basiczusatzfunktionen.h"
 #include "core/cl_datei.h"
+#include "core/entsorgung.h"
 #include "core/grund_funktionen_ereignis.h"
 #include "core/grund_funktionen_hilfe.h"
 #include "core/grund_funktionen_zeit.h"
@@ -16,6 +17,10 @@
 #include "journal/journal_vorbereitung.h"
 #include "journal/live_leser.h"
 #include "store/datei_ein_und_ausgabe.h"
+
+#include <memory>
+#include <utility>
+#include <vector>
 
 namespace zvf = zentrale_variablen_festlegungen;
 
@@ -130,6 +135,10 @@ void event_auswertung_von_files1()
         }
     }
     Datei_ein_und_ausgabe::journal_vorbereitung vorbereitung(std::move(auftraege));
+    // The unsold data a death or a sale lets go of are freed there as well, handed over with
+    // what was prepared for the file (one hand-over, one thread woken, per file).
+    std::vector<std::shared_ptr<const void>> liegen;
+    const entsorgung::uebergabe uebergabe([&liegen](std::shared_ptr<const void> was) { liegen.push_back(std::move(was)); });
     QByteArray puffer; // for a file not read ahead
     bool gelesen = false;
     for (qsizetype i = 0; i < dateien.size(); ++i) {
@@ -138,9 +147,14 @@ void event_auswertung_von_files1()
             continue;
         // Evaluated to its end: only the newest file and the one the live reader follows (the
         // files the game may still write) keep their lines, and nothing prepared for them.
-        const auto freigeben_ausser_neuester = [&datei, &vorbereitung] {
+        const auto freigeben_ausser_neuester = [&datei, &vorbereitung, &liegen] {
             // What was prepared for it is freed on the read-in's threads, between their files.
-            vorbereitung.entsorgen(datei->events.vorbereitung_abgeben());
+            std::shared_ptr<const void> weg = datei->events.vorbereitung_abgeben();
+            if (!liegen.empty()) {
+                liegen.push_back(std::move(weg));
+                weg = std::make_shared<std::vector<std::shared_ptr<const void>>>(std::exchange(liegen, {}));
+            }
+            vorbereitung.entsorgen(std::move(weg));
             const auto& liste = Grund_funktionen::geladene_dateien;
             if ((liste.isEmpty() || datei != liste.back()) && !Live_leser::wird_verfolgt(*datei))
                 datei->zeilen_freigeben();

@@ -10,6 +10,7 @@
 #include "core/ed_cmdr.h"
 #include "core/ed_kgb_cb_uc.h"
 #include "core/ed_systeme.h"
+#include "core/entsorgung.h"
 #include "core/grund_funktionen_ereignis.h"
 #include "core/grund_funktionen_zeit.h"
 #include "core/aenderungs_meldungen.h"
@@ -23,6 +24,9 @@
 #include "store/cmdr_saetze.h"
 #include "store/routen_haken.h"
 #include "store/routen_zustand.h"
+
+#include <utility>
+#include <vector>
 
 namespace zvf = zentrale_variablen_festlegungen;
 namespace bzf = Basiczusatzfunktionen;
@@ -379,6 +383,8 @@ void tod(const ereignis& e, bool selbstzerstoerung)
         // back, which the death took. The other groups are emptied at every reading: the lines
         // that filled them are read again before it.
         const bool neu = !Cmdr_stempel::schon_ausgewertet(*cmdr, e);
+        // What the death takes is freed on the read-in's threads while one runs.
+        auto weg = std::make_shared<std::vector<QList<ed_item_kgb_cb_uc_ptr>>>();
         for (const auto& gruppe : cmdr->cl_items_kgb_etc) {
             if (!gruppe)
                 continue;
@@ -395,9 +401,11 @@ void tod(const ereignis& e, bool selbstzerstoerung)
                     gruppe->m_ges_summe = bzf::summe_begrenzt(gruppe->m_ges_summe, item->m_wert);
                 continue;
             }
-            gruppe->cl_items.clear();
+            if (!gruppe->cl_items.isEmpty())
+                weg->push_back(std::exchange(gruppe->cl_items, {}));
             gruppe->m_ges_summe = 0;
         }
+        entsorgung::abgeben(std::move(weg));
         if (neu)
             Cmdr_stempel::setzen(*cmdr, e);
     }

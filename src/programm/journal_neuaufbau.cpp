@@ -2,6 +2,7 @@
 
 #include "core/aenderungs_meldungen.h"
 #include "core/cl_datei.h"
+#include "core/entsorgung.h"
 #include "core/einfache_datei.h"
 #include "core/event_auswertung_zustand.h"
 #include "core/grund_funktionen_hilfe.h"
@@ -139,6 +140,10 @@ void stapel()
     for (qint64 i = erste; i < e_dateien.size() && i < erste + k_dateien_pro_lauf; ++i)
         auftraege.append({e_dateien.at(i), Datei_ein_und_ausgabe::vorbereitungs_art::text});
     Datei_ein_und_ausgabe::journal_vorbereitung vorbereitung(std::move(auftraege));
+    // The unsold data a death or a sale lets go of are freed there as well.
+    const entsorgung::uebergabe uebergabe([&vorbereitung](std::shared_ptr<const void> was) {
+        vorbereitung.entsorgen(std::move(was));
+    });
     for (int zaehler = 0; zaehler < k_dateien_pro_lauf; ++zaehler) {
         if (naechste_datei >= e_dateien.size()) {
             flag = false;

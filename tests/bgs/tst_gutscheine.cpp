@@ -4,6 +4,7 @@
 
 #include "bgs/gutscheine.h"
 #include "bgs/kampfzonen.h"
+#include "core/basiczusatzfunktionen.h"
 #include "core/aenderungs_meldungen.h"
 #include "core/ed_cmdr.h"
 #include "core/ed_kgb_cb_uc.h"
@@ -84,6 +85,8 @@ private slots:
     }
 
     void wiedergelesene_zeilen_zaehlen_einmal();
+    void kopfgeld_felder_data();
+    void kopfgeld_felder();
     void handler_nur_aus_dem_ereignis();
     void abgabe_ohne_fraktion_data();
     void abgabe_ohne_fraktion();
@@ -140,6 +143,57 @@ void tst_gutscheine::wiedergelesene_zeilen_zaehlen_einmal()
 
 // The voucher handlers work from the event they are given alone: the dispatcher's record holds
 // another event, yet vouchers, the zone and the hand-in take time and line from their own events.
+void tst_gutscheine::kopfgeld_felder_data()
+{
+    QTest::addColumn<QString>("rest");
+    QTest::newRow("zwei fraktionen")
+        << QStringLiteral("Rewards:[ { Faction:Alpha Partei, Reward:500 }, { Faction:Beta Union, Reward:70 } ], Target:krait, "
+                          "TotalReward:570, VictimFaction:Pirates");
+    QTest::newRow("zeilenenden im feld")
+        << QStringLiteral("Rewards:[ { Faction:Alpha\r Partei, Reward:5\n00 }, { Fac\rtion:Beta Union, Reward:70 }\r\n ], "
+                          "Target:kr\rait, TotalReward:570");
+    QTest::newRow("gross und klein") << QStringLiteral("REWARDS:[ { FACTION:Alpha Partei, REWARD:9 } ], TARGET:Anaconda");
+    QTest::newRow("ohne ziel und ende") << QStringLiteral("Rewards:[ { Faction:Alpha Partei, Reward:12 }");
+    QTest::newRow("zweimal belohnungen")
+        << QStringLiteral("Rewards:[ { Faction:Alpha Partei, Reward:3 } ], Target:x, Rewards:[ { Faction:Beta Union, Reward:4 } ]");
+}
+
+// A bounty's fields (its factions, each one's reward, the target) are those the nested field
+// split of the line gives, for odd lines too: line ends inside, other letter case, no end.
+void tst_gutscheine::kopfgeld_felder()
+{
+    QFETCH(QString, rest);
+    const QString z = zeile(QStringLiteral("12:00:00"), QStringLiteral("Bounty"), rest);
+    namespace bzf = Basiczusatzfunktionen;
+    struct erwartet {
+        qint64 fraktion;
+        qint64 wert;
+        QString ziel;
+    };
+    QList<erwartet> erwartete;
+    const QString ziel = bzf::mynthfield(bzf::mynthfield(z, "Target:", 2), ",", 1).trimmed();
+    QStringList eintraege = bzf::mynthfield(bzf::mynthfield(z, "Rewards:", 2), "]", 1)
+                                .split(QStringLiteral("Faction:"), Qt::KeepEmptyParts, Qt::CaseInsensitive);
+    eintraege.removeFirst();
+    for (const QString& eintrag : std::as_const(eintraege))
+        erwartete.append({Suchen::Fraktions_nr_ermitteln(bzf::mynthfield(eintrag, ",", 1).trimmed()),
+                          gf::gutschein_betrag(bzf::mynthfield(bzf::mynthfield(eintrag, "Reward:", 2), "}", 1)), ziel});
+    QVERIFY(!erwartete.isEmpty());
+
+    ea::event_bounty(ereignis_aus_zeile(z, 5));
+    QList<erwartet> gebucht;
+    for (const auto& g : std::as_const(ea::aktueller_cmdr()->cl_items_kgb_etc)) {
+        for (const auto& item : std::as_const(g->cl_items))
+            gebucht.append({g->w_fraktion_id, item->m_wert, item->e_body});
+    }
+    QCOMPARE(gebucht.size(), erwartete.size());
+    for (qsizetype i = 0; i < gebucht.size(); ++i) {
+        QCOMPARE(gebucht.at(i).fraktion, erwartete.at(i).fraktion);
+        QCOMPARE(gebucht.at(i).wert, erwartete.at(i).wert);
+        QCOMPARE(gebucht.at(i).ziel, erwartete.at(i).ziel);
+    }
+}
+
 void tst_gutscheine::handler_nur_aus_dem_ereignis()
 {
     korvane_test::anderes_ereignis_im_dispatcher();

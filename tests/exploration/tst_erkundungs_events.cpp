@@ -3,7 +3,10 @@
 // system than the one the commander is in.
 
 #include "core/aenderungs_meldungen.h"
+#include "core/basiczusatzfunktionen.h"
 #include "core/ed_mission.h"
+#include "core/event_auswertung_zustand.h"
+#include "core/ucc_index.h"
 #include "core/grund_funktionen_zustand.h"
 #include "core/zentrale_variablen_festlegungen.h"
 #include "erkundung_test_hilfe.h"
@@ -58,6 +61,8 @@ QString stern(qint64 body_id, const QString& kurz, double abstand, bool entdeckt
                     .arg(abstand)
                     .arg(entdeckt ? QStringLiteral("true") : QStringLiteral("false")));
 }
+
+QString text(const char16_t* zeichen) { return QStringView(zeichen).toString(); }
 
 QString kartiert(qint64 body_id, int sonden, int ziel, qint64 adresse = k_adresse)
 {
@@ -609,6 +614,72 @@ private slots:
         zvf::w_datumzeit_vor_sieben_tagen = 20230417000000LL;
         ea::event_auswertung(zeile(json));
         QCOMPARE(gebucht.size(), 1);
+    }
+
+    void verkauf_wie_einzeln_data()
+    {
+        QTest::addColumn<QStringList>("vorhanden");
+        QTest::addColumn<QStringList>("verkauft");
+        const QString lang = QString(70, QLatin1Char('x'));
+        QTest::newRow("schreibweisen, doppelt")
+            << QStringList{"Alpha", "beta", "ALPHA", "Gamma", "alpha", "Alpha "}
+            << QStringList{"alpha", "Alpha", "gamma", "Delta"};
+        QTest::newRow("oefter verkauft als da") << QStringList{"Sol", "sol"} << QStringList{"SOL", "Sol", "sol", "sOl"};
+        // The Kelvin sign folds to "k", the long s to "s": those items are equal to ASCII names.
+        QTest::newRow("fremde zeichen falten zu ascii")
+            << QStringList{text(u"\u212Aappa"), "Kappa", text(u"\u017Fol"), "Sol", text(u"Sp\u00E9"), "Spe",
+                           text(u"Ta\u212A"), "Tak"}
+            << QStringList{"kappa", "KAPPA", "SOL", "spe", "TAK"};
+        QTest::newRow("verkaufter name ausserhalb ascii")
+            << QStringList{text(u"\u00C6r\u00F8"), "Aero", text(u"\u00E6R\u00D8"), "Sol"}
+            << QStringList{text(u"\u00E6r\u00F8"), "sol"};
+        QTest::newRow("lange namen") << QStringList{lang + "a", lang + "B", lang, lang + "b"}
+                                     << QStringList{lang + "b", lang};
+        QTest::newRow("nichts davon da") << QStringList{"Alpha", "Beta"} << QStringList{"Gamma", "Alph", "Betas"};
+        QTest::newRow("leerer name") << QStringList{"Alpha", QString(), "Beta"} << QStringList{QString(), "beta"};
+    }
+    // A sale takes, for each sold name in turn, the first item of that name (letter case
+    // ignored) still in the unsold data, as a walk from the front does; the look-up of the
+    // systems afterwards finds what an index made anew over the rest finds.
+    void verkauf_wie_einzeln()
+    {
+        QFETCH(QStringList, vorhanden);
+        QFETCH(QStringList, verkauft);
+        qint64 g = -1;
+        Suchen::suche_sternsystem_in_ucc_daten(QStringLiteral("Start"), 0, -1, g, true, 0);
+        auto gruppe = ucc_gruppe();
+        gruppe->cl_items.clear();
+        for (const QString& name : vorhanden) {
+            auto item = std::make_shared<ed_item_kgb_cb_uc>();
+            item->cl_system = std::make_shared<ed_systeme>();
+            item->cl_system->e_name = name;
+            gruppe->cl_items.append(item);
+        }
+        // The index has seen the group before the sale.
+        for (const QString& name : vorhanden)
+            ea::ucc_systeme.suche_name(gruppe, name);
+        QList<ed_item_kgb_cb_uc_ptr> erwartet = gruppe->cl_items;
+        for (const QString& name : verkauft) {
+            for (qsizetype i = 0; i < erwartet.size(); ++i) {
+                if (Basiczusatzfunktionen::gleich(erwartet.at(i)->cl_system->e_name, name)) {
+                    erwartet.removeAt(i);
+                    break;
+                }
+            }
+        }
+        QString systeme;
+        for (const QString& name : verkauft)
+            systeme += QStringLiteral("{ \"SystemName\":\"%1\", \"NumBodies\":1 }, ").arg(name);
+        systeme.chop(2);
+        ea::event_auswertung(zeile(QStringLiteral("{ \"timestamp\":\"2023-04-16T10:00:00Z\", \"event\":\"MultiSellExplorationData\", "
+                                                  "\"Discovered\":[ %1 ], \"BaseValue\":10, \"Bonus\":0, \"TotalEarnings\":10 }")
+                                       .arg(systeme)));
+        QCOMPARE(gruppe->cl_items, erwartet);
+        QStringList gesucht = vorhanden + verkauft;
+        for (const QString& name : gesucht) {
+            ucc_index neu;
+            QCOMPARE(ea::ucc_systeme.suche_name(gruppe, name), neu.suche_name(gruppe, name));
+        }
     }
 };
 

@@ -8,6 +8,9 @@
 
 #include <QtTest>
 
+#include <algorithm>
+#include <functional>
+
 namespace {
 
 ed_item_kgb_cb_uc_ptr item(const QString& name, qint64 adresse)
@@ -96,6 +99,68 @@ private slots:
         // Everything sold.
         m_gruppe->cl_items.clear();
         pruefe_alle(namen, adressen);
+    }
+
+    void nach_entfernen_data()
+    {
+        QTest::addColumn<QStringList>("namen");
+        QTest::addColumn<bool>("ungesehen_angehaengt");
+        QTest::addColumn<QList<int>>("weg");
+        QTest::addColumn<QStringList>("dazu");
+        QTest::addColumn<int>("umbenannt");
+        const QStringList namen{"Sol", "Achenar", "sol", "Lave", "SOL", "Diso", "Lave", "Leesti"};
+        QTest::newRow("aus der mitte") << namen << false << QList<int>{1, 3} << QStringList{} << -1;
+        QTest::newRow("erster von dreien") << namen << false << QList<int>{0} << QStringList{} << -1;
+        QTest::newRow("erster und zweiter von dreien") << namen << false << QList<int>{0, 2} << QStringList{} << -1;
+        QTest::newRow("alle eines namens") << namen << false << QList<int>{0, 2, 4} << QStringList{} << -1;
+        QTest::newRow("der letzte") << namen << false << QList<int>{7} << QStringList{} << -1;
+        QTest::newRow("alle") << namen << false << QList<int>{0, 1, 2, 3, 4, 5, 6, 7} << QStringList{} << -1;
+        QTest::newRow("bis auf einen") << namen << false << QList<int>{0, 1, 2, 3, 5, 6, 7} << QStringList{} << -1;
+        // A new system's item comes after the look-up that missed it: the index has not seen it.
+        QTest::newRow("ungesehen angehaengt") << namen << true << QList<int>{0, 3} << QStringList{} << -1;
+        QTest::newRow("ungesehen angehaengt, es geht") << namen << true << QList<int>{8, 2} << QStringList{} << -1;
+        QTest::newRow("danach angehaengt") << namen << true << QList<int>{1, 4} << QStringList{"Achenar", "sol", "Neu"} << -1;
+        // A name changed in place beside the sale: the index is made anew.
+        QTest::newRow("umbenannt") << namen << false << QList<int>{1} << QStringList{} << 3;
+        QTest::newRow("umbenannter geht") << namen << false << QList<int>{3} << QStringList{} << 3;
+        QTest::newRow("ohne namen") << QStringList{"Sol", QString(), "Lave", QString()} << false << QList<int>{0}
+                                    << QStringList{} << 1;
+    }
+    // Items taken from a group the index has seen (a sale, a death), perhaps with items added at
+    // its end and names changed in place: every look-up finds what an index made anew finds.
+    void nach_entfernen()
+    {
+        QFETCH(QStringList, namen);
+        QFETCH(bool, ungesehen_angehaengt);
+        QFETCH(QList<int>, weg);
+        QFETCH(QStringList, dazu);
+        QFETCH(int, umbenannt);
+        m_gruppe->cl_items.clear();
+        for (qsizetype i = 0; i < namen.size(); ++i)
+            m_gruppe->cl_items.append(item(namen.at(i), 100 + i % 5));
+        QStringList gesucht = namen + dazu + QStringList{"SOL", "lave", "Umbenannt", "Fehlt"};
+        gesucht.removeAll(QString());
+        const QList<qint64> adressen{100, 101, 102, 103, 104, 200, 7};
+        for (const QString& n : gesucht)
+            m_index.suche_name(m_gruppe, n);
+        if (ungesehen_angehaengt)
+            m_gruppe->cl_items.append(item(QStringLiteral("Achenar"), 200));
+        if (umbenannt >= 0)
+            m_gruppe->cl_items.at(umbenannt)->cl_system->e_name = QStringLiteral("Umbenannt");
+        std::sort(weg.begin(), weg.end(), std::greater<int>());
+        for (int i : weg)
+            m_gruppe->cl_items.removeAt(i);
+        for (const QString& n : dazu)
+            m_gruppe->cl_items.append(item(n, 7));
+        for (const QString& n : gesucht) {
+            ucc_index neu;
+            QCOMPARE(m_index.suche_name(m_gruppe, n), neu.suche_name(m_gruppe, n));
+        }
+        for (qint64 a : adressen) {
+            ucc_index neu;
+            QCOMPARE(m_index.suche_adresse(m_gruppe, a), neu.suche_adresse(m_gruppe, a));
+        }
+        pruefe_alle(gesucht, adressen);
     }
 };
 

@@ -1,0 +1,31 @@
+#pragma once
+// Records the evaluation lets go of in bulk (the unsold data a death or a sale takes: items with
+// their systems and bodies) are freed, while a read-in runs, by the read-in's preparing threads
+// instead of the thread that evaluates the lines in journal order. What is handed over must hold
+// nothing whose freeing touches state shared without atomic counts: these records hold texts,
+// lists and shared pointers only, whose counts are atomic, so a part still shared with a live
+// record merely loses one reference there. Outside a read-in (live reading) it is freed at once,
+// as before.
+
+#include <functional>
+#include <memory>
+
+namespace entsorgung {
+
+// Frees `was` on a thread of the running read-in of this thread, or here at once outside one.
+void abgeben(std::shared_ptr<const void> was);
+
+// While it lives, `abgeben` on this thread hands over to `ziel` (a read-in's threads); the one
+// before it comes back at its end.
+class uebergabe {
+public:
+    explicit uebergabe(std::function<void(std::shared_ptr<const void>)> ziel);
+    ~uebergabe();
+    uebergabe(const uebergabe&) = delete;
+    uebergabe& operator=(const uebergabe&) = delete;
+
+private:
+    std::function<void(std::shared_ptr<const void>)> m_vorher;
+};
+
+}
