@@ -4,7 +4,6 @@
 #include "core/grund_funktionen_ereignis.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <iterator>
 #include <limits>
 #include <stdexcept>
@@ -278,53 +277,23 @@ bool journal_zeilen::stellen_vorbereitet(qsizetype i, const vorab_stelle*& stell
 void journal_zeilen::vorbereitetes_vorab_holen(qsizetype i) const
 {
 #if defined(__GNUC__) || defined(__clang__)
-    if (!m_vorbereitung || i < 0)
+    if (!m_vorbereitung || i < 0 || size_t(i) >= m_vorbereitung->zeilen.size())
         return;
-    // What a line needs hangs in a chain: its entry names its read form, whose header names its
-    // text, and the entry also names where its ":" stand. Fetched for one line just before it
-    // comes, each link waits for the one before. So the chain is walked in stages over the
-    // lines ahead: the entry of a line far ahead, the header and index start of a nearer one
-    // whose entry came in meanwhile, then the text and ":" of the next lines, whose links are in
-    // the cache by now. Each stage reads only what an earlier call asked for.
-    const vorbereitung& v = *m_vorbereitung;
-    const size_t anzahl = v.zeilen.size();
-    static const size_t k_eintrag = getenv("KE") ? atoi(getenv("KE")) : 12;
-    static const size_t k_kopf = getenv("KK") ? atoi(getenv("KK")) : 6;
-    static const size_t k_text = getenv("KT") ? atoi(getenv("KT")) : 2;
-    const size_t n = size_t(i);
-    if (n + k_eintrag < anzahl)
-        __builtin_prefetch(&v.zeilen[n + k_eintrag]);
-    if (n + k_kopf < anzahl) {
-        const vorbereitung::zeile& z = v.zeilen[n + k_kopf];
-        __builtin_prefetch(v.kopf_texte.data() + z.text_ab);
-        if (z.lese_form >= 0) {
-            __builtin_prefetch(v.lese_formen.constData() + z.lese_form);
-            __builtin_prefetch(v.doppelpunkte_ab.data() + z.lese_form);
-        }
-    }
-    const auto text_holen = [&v](const vorbereitung::zeile& z) {
-        if (z.lese_form < 0)
-            return;
-        // The line's first two kilobytes and its ":": the value readers walk them first; the
-        // processor follows on by itself from there.
-        const QString& form = v.lese_formen.at(z.lese_form);
-        const char* text = reinterpret_cast<const char*>(form.constData());
-        const qsizetype bytes = std::min<qsizetype>(form.size() * 2, 2048);
-        for (qsizetype ab = 0; ab < bytes; ab += 64)
-            __builtin_prefetch(text + ab);
-        const qint32 dp_ab = v.doppelpunkte_ab[size_t(z.lese_form)];
-        __builtin_prefetch(v.doppelpunkte.data() + dp_ab);
-        __builtin_prefetch(v.doppelpunkte.data() + dp_ab + 16);
-        __builtin_prefetch(v.vorzeichen.data() + dp_ab);
-    };
-    if (n + k_text < anzahl)
-        text_holen(v.zeilen[n + k_text]);
-    // The first lines of a file have no calls before them that fetched their links (element 0
-    // is usually empty and makes none).
-    if (n <= k_text + 1) {
-        for (size_t k = n; k < std::min(anzahl, n + k_text); ++k)
-            text_holen(v.zeilen[k]);
-    }
+    const vorbereitung::zeile& z = m_vorbereitung->zeilen[size_t(i)];
+    __builtin_prefetch(m_vorbereitung->kopf_texte.data() + z.text_ab);
+    if (z.lese_form < 0)
+        return;
+    // The line's first two kilobytes and its ":": the value readers walk them first; the
+    // processor follows on by itself from there.
+    const QString& form = m_vorbereitung->lese_formen.at(z.lese_form);
+    const char* text = reinterpret_cast<const char*>(form.constData());
+    const qsizetype bytes = std::min<qsizetype>(form.size() * 2, 2048);
+    for (qsizetype ab = 0; ab < bytes; ab += 64)
+        __builtin_prefetch(text + ab);
+    const qint32 dp_ab = m_vorbereitung->doppelpunkte_ab[size_t(z.lese_form)];
+    __builtin_prefetch(m_vorbereitung->doppelpunkte.data() + dp_ab);
+    __builtin_prefetch(m_vorbereitung->doppelpunkte.data() + dp_ab + 16);
+    __builtin_prefetch(m_vorbereitung->vorzeichen.data() + dp_ab);
 #else
     Q_UNUSED(i);
 #endif
