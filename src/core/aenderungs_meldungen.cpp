@@ -7,6 +7,18 @@
 #include <memory>
 #include <utility>
 
+void spiel_zustand_meldungen::connectNotify(const QMetaMethod& signal)
+{
+    Q_UNUSED(signal);
+    m_verbindungs_stand.fetch_add(1, std::memory_order_release);
+}
+
+void spiel_zustand_meldungen::disconnectNotify(const QMetaMethod& signal)
+{
+    Q_UNUSED(signal);
+    m_verbindungs_stand.fetch_add(1, std::memory_order_release);
+}
+
 namespace aenderungs_meldungen {
 
 namespace {

@@ -23,6 +23,7 @@
 #include <QStringList>
 #include <QtGlobal>
 
+#include <atomic>
 #include <memory>
 
 class ed_body;
@@ -107,9 +108,17 @@ public:
     // Someone shows the last event: building its time text is worth it only then.
     bool letztes_event_verbunden() const
     {
-        // Asked for every line read: the signal's method is looked up once.
+        // Asked for every line read, and asking Qt takes its lock: the answer is kept until a
+        // connection of this object is made or ended. The stand is read before asking, so a
+        // change while Qt is asked leaves an answer kept under the old stand, asked again next.
+        const quint64 stand = m_verbindungs_stand.load(std::memory_order_acquire);
+        const quint64 gemerkt = m_letztes_event_gemerkt.load(std::memory_order_relaxed);
+        if ((gemerkt >> 1) == stand + 1)
+            return (gemerkt & 1) != 0;
         static const QMetaMethod k_letztes_event = QMetaMethod::fromSignal(&spiel_zustand_meldungen::letztes_event);
-        return isSignalConnected(k_letztes_event);
+        const bool verbunden = isSignalConnected(k_letztes_event);
+        m_letztes_event_gemerkt.store(((stand + 1) << 1) | (verbunden ? 1 : 0), std::memory_order_relaxed);
+        return verbunden;
     }
     // The program's own quit (the main window's) receives `programm_ende_angefordert`.
     bool programm_ende_verbunden() const
@@ -144,6 +153,17 @@ signals:
     // Developer window: a row for its test list, and the text of its longest-run label.
     void interne_daten_test_zeile(const QString& text);
     void interne_daten_max_zeit(const QString& text);
+
+protected:
+    // Qt tells every connection made or ended here (a receiver destroyed included): what
+    // `letztes_event_verbunden` kept is asked anew after it.
+    void connectNotify(const QMetaMethod& signal) override;
+    void disconnectNotify(const QMetaMethod& signal) override;
+
+private:
+    std::atomic<quint64> m_verbindungs_stand{0};
+    // (stand + 1) << 1 | the answer; 0 while nothing was asked.
+    mutable std::atomic<quint64> m_letztes_event_gemerkt{0};
 };
 
 // Ship, carrier and planet routes of the routes tab.

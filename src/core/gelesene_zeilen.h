@@ -41,7 +41,11 @@ public:
         if (zeile <= m_letzte_bis)
             return false;
         m_letzte_bis = zeile;
-        return !m_letzte_hat_gemeldete || !m_gemeldet.value(m_letzter_name).contains(zeile);
+        if (!m_letzte_hat_gemeldete)
+            return true;
+        // Looked at where it stands: a copy of the set for every line of such a file costs more.
+        const auto gemeldete = m_gemeldet.constFind(m_letzter_name);
+        return gemeldete == m_gemeldet.cend() || !gemeldete->contains(zeile);
     }
 
     // Line `zeile` of journal `datei` has told the player something (a text on the error line,

@@ -4,6 +4,8 @@
 
 #include "core/grund_funktionen_zeit.h"
 
+#include <cstring>
+
 void verzoegertes_zeit_objekt::objekt_setzen(o_datum_ptr objekt)
 {
     m_objekt = std::move(objekt);
@@ -14,7 +16,13 @@ void verzoegertes_zeit_objekt::objekt_setzen(o_datum_ptr objekt)
 
 void verzoegertes_zeit_objekt::zeitstempel_setzen(const QString& zeitstempel)
 {
-    if (m_hat_zeitstempel && Basiczusatzfunktionen::genau_gleich(zeitstempel, m_zeitstempel))
+    // Set for every line read, with a new text for nearly every second line: the texts are
+    // compared as the twenty characters they are, without Qt's general comparison.
+    if (m_hat_zeitstempel
+        && (Basiczusatzfunktionen::selber_text(zeitstempel, m_zeitstempel)
+            || (zeitstempel.size() == m_zeitstempel.size()
+                && std::memcmp(zeitstempel.constData(), m_zeitstempel.constData(),
+                               size_t(zeitstempel.size()) * sizeof(QChar)) == 0)))
         return;
     m_zeitstempel = zeitstempel;
     m_hat_zeitstempel = true;

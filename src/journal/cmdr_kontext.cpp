@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace ea = Event_auswertung;
 namespace zvf = zentrale_variablen_festlegungen;
@@ -107,38 +108,61 @@ bool ist_ladezeile(QStringView zeile) { return finde(zeile, u"event:LoadGame,") 
 constexpr qsizetype k_kopf_zeilen = 100;
 
 // The file's first lines with their indexes in its record: those it holds, then those about to
-// be read into it.
+// be read into it. Each is brought into read form when it is first looked at: the walks below
+// stop after the first few lines, and this runs for every file read.
 struct kopf_zeile {
     qint64 index;
     QString text;
 };
-QList<kopf_zeile> kopf_zeilen(const cl_datei& d, const QStringList* kommende)
-{
-    QList<kopf_zeile> zeilen;
-    const qsizetype gehalten = std::min(d.events.size(), k_kopf_zeilen);
-    for (qsizetype i = 0; i < gehalten; ++i)
-        zeilen.append({i, d.events.at(i)});
-    if (kommende && d.events.size() < k_kopf_zeilen) {
-        const qsizetype erste = std::max<qsizetype>(d.events.size(), 1);
-        for (qsizetype j = 0; j < kommende->size() && zeilen.size() < k_kopf_zeilen; ++j)
-            zeilen.append({erste + j, kommende->at(j)});
+class kopf_zeilen {
+public:
+    kopf_zeilen(const cl_datei& d, const QStringList* kommende)
+        : m_d(d), m_kommende(kommende), m_gehalten(std::min(d.events.size(), k_kopf_zeilen))
+    {
+        m_anzahl = m_gehalten;
+        if (kommende && d.events.size() < k_kopf_zeilen) {
+            m_erste = std::max<qsizetype>(d.events.size(), 1);
+            m_anzahl += std::min(kommende->size(), k_kopf_zeilen - m_gehalten);
+        }
+        // Room for all of them: what a walk returned stays where it is.
+        m_zeilen.reserve(size_t(m_anzahl));
     }
-    return zeilen;
-}
+    qsizetype size() const { return m_anzahl; }
+    const kopf_zeile& operator[](qsizetype k) const
+    {
+        while (qsizetype(m_zeilen.size()) <= k) {
+            const qsizetype i = qsizetype(m_zeilen.size());
+            if (i < m_gehalten)
+                m_zeilen.push_back({i, m_d.events.at(i)});
+            else
+                m_zeilen.push_back({m_erste + (i - m_gehalten), m_kommende->at(i - m_gehalten)});
+        }
+        return m_zeilen[size_t(k)];
+    }
 
-const kopf_zeile* erste_cmdr_zeile(const QList<kopf_zeile>& zeilen)
+private:
+    const cl_datei& m_d;
+    const QStringList* m_kommende;
+    qsizetype m_gehalten;
+    qsizetype m_anzahl = 0;
+    qsizetype m_erste = 0;
+    mutable std::vector<kopf_zeile> m_zeilen;
+};
+
+const kopf_zeile* erste_cmdr_zeile(const kopf_zeilen& zeilen)
 {
-    for (const kopf_zeile& z : zeilen) {
-        if (ist_cmdr_zeile(z.text))
-            return &z;
+    for (qsizetype k = 0; k < zeilen.size(); ++k) {
+        if (ist_cmdr_zeile(zeilen[k].text))
+            return &zeilen[k];
     }
     return nullptr;
 }
 
 // The first LoadGame line that names a commander.
-const kopf_zeile* erste_ladezeile_mit_cmdr(const QList<kopf_zeile>& zeilen)
+const kopf_zeile* erste_ladezeile_mit_cmdr(const kopf_zeilen& zeilen)
 {
-    for (const kopf_zeile& z : zeilen) {
+    for (qsizetype k = 0; k < zeilen.size(); ++k) {
+        const kopf_zeile& z = zeilen[k];
         if (ist_ladezeile(z.text) && !ist_leer(Grund_funktionen::wert_bis_getrimmt(z.text, u"Commander:", u",")))
             return &z;
     }
@@ -146,9 +170,10 @@ const kopf_zeile* erste_ladezeile_mit_cmdr(const QList<kopf_zeile>& zeilen)
 }
 
 // The part number of the file's header; 0 without one.
-qint64 teil_des_kopfs(const QList<kopf_zeile>& zeilen)
+qint64 teil_des_kopfs(const kopf_zeilen& zeilen)
 {
-    for (const kopf_zeile& z : zeilen) {
+    for (qsizetype k = 0; k < zeilen.size(); ++k) {
+        const kopf_zeile& z = zeilen[k];
         if (ist_kopfzeile(z.text))
             return Basiczusatzfunktionen::journal_ganzzahl(
                 Grund_funktionen::extrahiere_typ_aus_event("part", z.text).trimmed(), 0);
@@ -342,8 +367,9 @@ void aktuelle_daten_des_files_setzen(const cl_datei& d, const QStringList* komme
     // dispatched again. Its lines up to the game's load say what the dispatcher said of them:
     // the header, and the Odyssey mark of the load after it. The game writes its load sequence
     // in a file's first lines; a continued part has none, and its many lines are not walked.
-    const QList<kopf_zeile> kopf = kopf_zeilen(d, kommende);
-    for (const kopf_zeile& z : kopf) {
+    const kopf_zeilen kopf(d, kommende);
+    for (qsizetype k = 0; k < kopf.size(); ++k) {
+        const kopf_zeile& z = kopf[k];
         if (ist_kopfzeile(z.text)) {
             kopfzeile_lesen(z.text);
         } else if (ist_ladezeile(z.text)) {

@@ -121,11 +121,25 @@ public:
     // The same with the name's hash reckoned already.
     int finde(QStringView name, size_t hash) const
     {
+        bool genau = false;
+        return finde(name, hash, genau);
+    }
+    // The same; `genau` tells whether the table writes the name found exactly as `name`.
+    int finde(QStringView name, size_t hash, bool& genau) const
+    {
+        genau = false;
         if (name.isEmpty())
             return -1;
         size_t p = hash & (k_groesse - 1);
         while (m_platz[p] >= 0) {
-            if (Basiczusatzfunktionen::gleich_ohne_fall(name, text(m_platz[p])))
+            const QStringView t = text(m_platz[p]);
+            // Nearly every line writes its name as the table does.
+            if (t.size() == name.size()
+                && std::memcmp(t.utf16(), name.utf16(), size_t(t.size()) * sizeof(char16_t)) == 0) {
+                genau = true;
+                return m_platz[p];
+            }
+            if (Basiczusatzfunktionen::gleich_ohne_fall(name, t))
                 return m_platz[p];
             p = (p + 1) & (k_groesse - 1);
         }
@@ -368,22 +382,29 @@ void verteile(int nr, const QString& datei, qint64 zeile, const Hole& hole)
     }
 }
 
-// Body or system, then station, then the ship state.
+// Body or system, then station, then the ship state. Made anew whenever one of them changes,
+// which many lines do: the text is put together on the stack and allocated once.
 QString positions_text()
 {
-    QString position;
+    QVarLengthArray<QChar, 256> position;
+    const auto an = [&position](QStringView teil) { position.append(teil.data(), teil.size()); };
     if (!e_akt_body.isEmpty())
-        position = e_akt_body + u' ';
+        an(e_akt_body), an(u" ");
     else if (!e_aktuelles_system.isEmpty())
-        position = e_aktuelles_system + u' ';
+        an(e_aktuelles_system), an(u" ");
     else if (e_aktuelle_station_anzeige.isEmpty())
-        position = Textdaten::wtxt_oder(Textdaten::k_wtxt_Unbekannt, QStringLiteral("Unbekannt")) + u' ';
+        an(Textdaten::wtxt_oder(Textdaten::k_wtxt_Unbekannt, QStringLiteral("Unbekannt"))), an(u" ");
     // The station as the player knows it, not the game's key for it.
     if (!e_aktuelle_station_anzeige.isEmpty())
-        position += e_aktuelle_station_anzeige;
-    if (!e_aktueller_zustand.isEmpty())
-        position = position.trimmed() + u' ' + e_aktueller_zustand;
-    return position;
+        an(e_aktuelle_station_anzeige);
+    const QStringView bisher(position.constData(), position.size());
+    if (e_aktueller_zustand.isEmpty())
+        return bisher.toString();
+    const QStringView getrimmt = bisher.trimmed();
+    QString ergebnis;
+    ergebnis.reserve(getrimmt.size() + 1 + e_aktueller_zustand.size());
+    ergebnis.append(getrimmt).append(u' ').append(e_aktueller_zustand);
+    return ergebnis;
 }
 
 // Position text and the commander's stored position, for every line that did not fail (line
@@ -521,6 +542,20 @@ bool gleicher_zeitstempel(const QString& gespeichert, QStringView zeitstempel)
         && std::memcmp(gespeichert.constData(), zeitstempel.data(), size_t(zeitstempel.size()) * sizeof(QChar)) == 0;
 }
 
+// `ziel` becomes the text `neu`. Nearly every second line brings a new second: its text is
+// written into the one of the second before last, kept aside for it, when nothing shares that
+// any more (the time object of the line before let go of it when it took the text after it);
+// otherwise it is made anew and the one it replaces is kept aside instead.
+void zeitstempel_uebernehmen(QString& ziel, QStringView neu)
+{
+    thread_local QString reserve; // kein Modulzustand: room for the next text, never read as one
+    if (reserve.size() == neu.size() && reserve.isDetached())
+        std::copy(neu.begin(), neu.end(), reserve.data());
+    else
+        reserve = neu.toString();
+    ziel.swap(reserve);
+}
+
 // The event of a line, made the first time a branch or handler asks for it. Held in place:
 // most lines make none, and an empty `std::optional` of it costs clearing its room every line.
 class spaetes_ereignis {
@@ -597,8 +632,15 @@ bool werte_aus(const zeilen_quelle& quelle, qint64 zeilen_index, const QString& 
     };
     int nr;
     if (kopf_gelesen) {
-        nr = kopf.name_hash != 0 ? tabelle().finde(kopf.name, kopf.name_hash) : tabelle().finde(kopf.name);
-        name = namens_text_aus(nr, kopf.name);
+        bool genau = false;
+        nr = tabelle().finde(kopf.name, kopf.name_hash != 0 ? kopf.name_hash : name_hash{}(kopf.name), genau);
+        // The table's text when it writes the name so, as `namens_text_aus` gives it.
+        if (genau) {
+            const QStringView bekannt = namen_text(nr);
+            name = QString::fromRawData(reinterpret_cast<const QChar*>(bekannt.utf16()), bekannt.size());
+        } else {
+            name = namens_text_aus(nr, kopf.name);
+        }
     } else {
         name = Grund_funktionen::Extrahiere_event_type(hole_zeile());
         nr = tabelle().finde(name);
@@ -631,7 +673,7 @@ bool werte_aus(const zeilen_quelle& quelle, qint64 zeilen_index, const QString& 
             Grund_funktionen::e_aktuelle_event_zeit = zeit.zeitstempel_text;
         else if (!gleicher_zeitstempel(Grund_funktionen::e_aktuelle_event_zeit, zeit.zeitstempel))
             // Most lines share their second with the line before: the stored text then stays.
-            Grund_funktionen::e_aktuelle_event_zeit = zeit.zeitstempel.toString();
+            zeitstempel_uebernehmen(Grund_funktionen::e_aktuelle_event_zeit, zeit.zeitstempel);
         m_aktuelle_Mission_end_zeit = zeit.mission_ende;
     }
     w_aktuelle_zeile = zeilen_index;

@@ -29,10 +29,17 @@ namespace Event_auswertung {
 // The game state after a line, kept in the file record so that a later start resumes there.
 void zustand_in_datei_schreiben(cl_datei& datei)
 {
-    if (!e_aktueller_cmdr.isEmpty() && !Basiczusatzfunktionen::gleich(e_aktueller_cmdr, datei.e_cmdr)) {
-        datei.e_cmdr = e_aktueller_cmdr;
-        datei.w_interne_cmdr_id = w_aktuelle_interne_cmdr_id;
-        datei.m_fid = m_aktuelle_interne_cmdr_fid;
+    using Basiczusatzfunktionen::selber_text;
+    // Run after every line. A name the record holds in a text of its own, written exactly as the
+    // current one, takes the current one's text, so that the lines after it compare no letters.
+    if (!e_aktueller_cmdr.isEmpty() && !selber_text(e_aktueller_cmdr, datei.e_cmdr)) {
+        if (!Basiczusatzfunktionen::gleich(e_aktueller_cmdr, datei.e_cmdr)) {
+            datei.e_cmdr = e_aktueller_cmdr;
+            datei.w_interne_cmdr_id = w_aktuelle_interne_cmdr_id;
+            datei.m_fid = m_aktuelle_interne_cmdr_fid;
+        } else if (e_aktueller_cmdr == datei.e_cmdr) {
+            datei.e_cmdr = e_aktueller_cmdr;
+        }
     }
     // After almost every line each holds its value already.
     using Basiczusatzfunktionen::zuweisen;
@@ -41,9 +48,13 @@ void zustand_in_datei_schreiben(cl_datei& datei)
     zuweisen(datei.e_akt_station_anzeige, e_aktuelle_station_anzeige);
     zuweisen(datei.e_akt_system_fraktion, e_aktuelle_system_fraktion);
     zuweisen(datei.e_akt_station_fraktion, e_aktuelle_stations_fraktion);
-    if (!Basiczusatzfunktionen::gleich(e_akt_body, datei.e_akt_body)) {
-        datei.e_akt_body = e_akt_body;
-        datei.w_akt_body_id = Routenbearbeitung::w_akt_body_id;
+    if (!selber_text(e_akt_body, datei.e_akt_body)) {
+        if (!Basiczusatzfunktionen::gleich(e_akt_body, datei.e_akt_body)) {
+            datei.e_akt_body = e_akt_body;
+            datei.w_akt_body_id = Routenbearbeitung::w_akt_body_id;
+        } else if (!e_akt_body.isEmpty() && e_akt_body == datei.e_akt_body) {
+            datei.e_akt_body = e_akt_body;
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 #include "core/uhr.h"
 #include "journal/kolonisation_zustand.h"
 #include "journal/event_intern.h"
+#include "journal/event_register.h"
 
 #include "core/cl_datei.h"
 #include "core/ed_cmdr.h"
@@ -18,8 +19,12 @@
 #include "support/test_umgebung.h"
 
 #include <QDir>
+#include <QPointer>
 #include <QFile>
 #include <QtTest>
+
+#include <functional>
+#include <memory>
 
 using namespace korvane_test;
 namespace ea = Event_auswertung;
@@ -43,6 +48,14 @@ std::shared_ptr<ed_cmdr> neuer_cmdr(const QString& name)
     c->w_interne_id = ea::cl_cmdrs.size();
     ea::cl_cmdrs.append(c);
     return c;
+}
+
+// What a handler does to the receiver of "letztes_event" in the middle of a read-in.
+std::function<void()> t_verbindungs_wechsel;
+void verbindung_wechseln(const ereignis&)
+{
+    if (t_verbindungs_wechsel)
+        t_verbindungs_wechsel();
 }
 
 const QString k_jump_a = QStringLiteral(
@@ -79,6 +92,9 @@ private slots:
     void fehler_mit_datei_und_zeile_im_protokoll();
     void event_zeile_mit_leerraum_wird_ausgewertet();
     void zeit_objekt_der_zeile();
+    void zeitstempel_text_jeder_sekunde();
+    void letztes_event_folgt_den_verbindungen_data();
+    void letztes_event_folgt_den_verbindungen();
     void erste_ankunft_und_register();
     void neues_system_vor_dem_aktuellen_ist_ein_wechsel();
     void einfuegen_haelt_aktuelles_system_data();
@@ -372,6 +388,120 @@ void tst_event_auswertung::zeit_objekt_der_zeile()
     QCOMPARE(ea::m_aktuelle_event_zeit, qint64(20250314180009));
     QCOMPARE(zvf::e_letztes_bearbeites_event, QStringLiteral("ShieldState"));
     QCOMPARE(ea::c_aktuelle_event_zeit->m_datum_zeit, qint64(20250314180009));
+}
+
+// The time text of a new second is written into the room of an earlier one where nobody holds
+// that any more: a text someone took keeps its second, and each line's time object is its own.
+void tst_event_auswertung::zeitstempel_text_jeder_sekunde()
+{
+    QStringList gesehen;        // the time text at each line, as a text of its own
+    QList<qint64> zeiten;       // its time object's time
+    QStringList genommen;       // texts held on to as they are
+    QList<o_datum_ptr> objekte; // time objects held on to
+    int zeile_nr = 0;
+    t_verbindungs_wechsel = [&] {
+        gesehen << QString(gf::e_aktuelle_event_zeit.constData(), gf::e_aktuelle_event_zeit.size());
+        zeiten << ea::c_aktuelle_event_zeit->m_datum_zeit;
+        // Some texts and objects are held on to, the others let go at once.
+        if (zeile_nr++ % 3 == 0) {
+            genommen << gf::e_aktuelle_event_zeit;
+            objekte << ea::c_aktuelle_event_zeit;
+        }
+    };
+    const ea::handler_auf_zeit handler(u"Music", &verbindung_wechseln);
+    QByteArray text;
+    QStringList erwartet;
+    QList<qint64> erwartete_zeiten;
+    for (int k = 0; k < 8; ++k) {
+        const QString stempel = QStringLiteral("2025-03-14T18:00:0%1Z").arg(k);
+        // Every second second has two lines: the text of a second then stays.
+        for (int mal = 0; mal < 1 + k % 2; ++mal) {
+            text += "{ \"timestamp\":\"" + stempel.toLatin1() + "\", \"event\":\"Music\", \"MusicTrack\":\"NoTrack\" }\r\n";
+            erwartet << stempel;
+            erwartete_zeiten << 20250314180000 + k;
+        }
+    }
+    auto datei = std::make_shared<cl_datei>();
+    datei->e_datei_name = QStringLiteral("Journal.2025-03-14T180000.01.log");
+    datei->events = Datei_ein_und_ausgabe::journal_events_aus_text(text);
+    gf::geladene_dateien = {datei};
+    ea::event_auswertung_von_files1();
+    t_verbindungs_wechsel = nullptr;
+    QCOMPARE(gesehen, erwartet);
+    QCOMPARE(zeiten, erwartete_zeiten);
+    QStringList erwartet_genommen;
+    for (qsizetype i = 0; i < erwartet.size(); i += 3)
+        erwartet_genommen << erwartet.at(i);
+    QCOMPARE(genommen, erwartet_genommen);
+    QCOMPARE(objekte.size(), erwartet_genommen.size());
+    for (qsizetype i = 0; i < objekte.size(); ++i)
+        QCOMPARE(objekte.at(i)->m_datum_zeit, erwartete_zeiten.at(3 * i));
+}
+
+// Whether anyone shows the last event is asked for every line and kept between them: a receiver
+// connected, disconnected or destroyed while the lines are read (by a handler of the line in
+// between) gets every line after the change that the old way of asking Qt for each line gave it.
+void tst_event_auswertung::letztes_event_folgt_den_verbindungen_data()
+{
+    QTest::addColumn<bool>("vorher_verbunden");
+    QTest::addColumn<QString>("wechsel"); // done by the handler of the second line
+    QTest::addColumn<QStringList>("gezeigt");
+    const QStringList alle{QStringLiteral("ShieldState"), QStringLiteral("Music"), QStringLiteral("Shutdown")};
+    QTest::newRow("ohne Empfänger") << false << QString() << QStringList();
+    QTest::newRow("von Anfang an") << true << QString() << alle;
+    QTest::newRow("verbunden während des Lesens") << false << QStringLiteral("verbinden") << alle.mid(2);
+    QTest::newRow("getrennt während des Lesens") << true << QStringLiteral("trennen") << alle.first(2);
+    QTest::newRow("Empfänger zerstört") << true << QStringLiteral("zerstoeren") << alle.first(2);
+    QTest::newRow("getrennt und wieder verbunden") << true << QStringLiteral("neu") << alle;
+    QTest::newRow("anderes Signal verbunden") << false << QStringLiteral("anderes") << QStringList();
+}
+
+void tst_event_auswertung::letztes_event_folgt_den_verbindungen()
+{
+    QFETCH(bool, vorher_verbunden);
+    QFETCH(QString, wechsel);
+    QFETCH(QStringList, gezeigt);
+    auto& meldungen = aenderungs_meldungen::spiel_zustand();
+    QStringList empfangen;
+    auto empfaenger = std::make_unique<QObject>();
+    QMetaObject::Connection verbindung;
+    const auto verbinden = [&] {
+        verbindung = QObject::connect(&meldungen, &spiel_zustand_meldungen::letztes_event, empfaenger.get(),
+                                      [&empfangen](const QString& name, const QString&) { empfangen << name; });
+    };
+    QMetaObject::Connection andere;
+    if (vorher_verbunden)
+        verbinden();
+    t_verbindungs_wechsel = [&] {
+        if (wechsel == u"verbinden")
+            verbinden();
+        else if (wechsel == u"trennen")
+            QObject::disconnect(verbindung);
+        else if (wechsel == u"zerstoeren")
+            empfaenger.reset();
+        else if (wechsel == u"neu")
+            QObject::disconnect(verbindung), verbinden();
+        else if (wechsel == u"anderes")
+            andere = QObject::connect(&meldungen, &spiel_zustand_meldungen::status, [](const QString&) {});
+    };
+    const ea::handler_auf_zeit handler(u"Music", &verbindung_wechseln);
+    // Asked once before the lines, so that what was kept then would have to be given up.
+    QCOMPARE(meldungen.letztes_event_verbunden(), vorher_verbunden);
+    const QByteArray text = "{ \"timestamp\":\"2025-03-14T12:00:00Z\", \"event\":\"ShieldState\", \"ShieldsUp\":true }\r\n"
+                            "{ \"timestamp\":\"2025-03-14T12:00:01Z\", \"event\":\"Music\", \"MusicTrack\":\"NoTrack\" }\r\n"
+                            "{ \"timestamp\":\"2025-03-14T12:00:02Z\", \"event\":\"Shutdown\" }\r\n";
+    auto datei = std::make_shared<cl_datei>();
+    datei->e_datei_name = QStringLiteral("Journal.2025-03-14T120000.01.log");
+    datei->events = Datei_ein_und_ausgabe::journal_events_aus_text(text);
+    QCOMPARE(datei->events.size(), 4);
+    gf::geladene_dateien = {datei};
+    ea::event_auswertung_von_files1();
+    t_verbindungs_wechsel = nullptr;
+    QObject::disconnect(andere);
+    QObject::disconnect(verbindung);
+    QCOMPARE(empfangen, gezeigt);
+    // Nobody is left: the answer kept during the lines is not kept beyond them.
+    QVERIFY(!meldungen.letztes_event_verbunden());
 }
 
 void tst_event_auswertung::erste_ankunft_und_register()
