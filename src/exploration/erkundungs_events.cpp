@@ -563,7 +563,8 @@ QString stern_typen_des_planeten(const ed_systeme& system, const ed_body& body)
     QVarLengthArray<QChar, 64> praefix(name.begin(), name.end());
     praefix.append(QLatin1Char('-'));
     const QStringView gesucht(praefix.constData(), praefix.size());
-    const qsizetype p = sterne.indexOf(gesucht, 0, Qt::CaseInsensitive);
+    // Letter case ignored as Qt ignores it, the usual ASCII compared in place.
+    const qsizetype p = finde(sterne, gesucht);
     QStringView zweiter = typen;
     QStringView vor_zweitem;
     if (p >= 0) {
