@@ -194,8 +194,9 @@ struct scan_abgeleitet {
     quint64 materialien = 0;
     double distanz = 0, stern_masse = 0, masse_em = 0, schwerkraft = 0, temperatur = 0, druck = 0;
     text_stelle stern_typ, unterklasse, leuchtkraft, planeten_klasse;
-    // The system's name in the line, and the body's short name after it.
-    text_stelle system_name, kurzname;
+    // The system's name in the line, the body's short name after it and the part of the body's
+    // name after it that names the records of a growing body list.
+    text_stelle system_name, kurzname, name_nach_system;
     qint32 planeten_klasse_nr = -1;
     quint32 tabellen = 0; // 0: no table values
     qint32 atmosphaere = 0, vulkanismus = 0;
@@ -297,6 +298,13 @@ public:
         if (m_abgeleitet && m_a.kurzname.laenge > 0 && ansicht(m_a.system_name) == system_name)
             return ansicht(m_a.kurzname).toString();
         return Basiczusatzfunktionen::mynthfield(wert(s_body_name), system_name, 2).trimmed();
+    }
+    // The body's name after that of system `system_name` (`name_nach_system`).
+    QString name_nach_system(const QString& system_name) const
+    {
+        if (m_abgeleitet && m_a.name_nach_system.laenge > 0 && ansicht(m_a.system_name) == system_name)
+            return ansicht(m_a.name_nach_system).toString();
+        return Event_auswertung::name_nach_system(typ(s_body_name_typ), system_name);
     }
     // Abbreviation and k of planet class `typ` (the line's), terraformable or not.
     Grund_funktionen::koerper_klasse planeten_klasse_k(const QString& typ, bool terraformierbar) const
@@ -436,8 +444,10 @@ scan_abgeleitet ableiten(QStringView z, const vorab_stelle* stellen, const scan_
     a.planeten_klasse_nr = Grund_funktionen::planeten_klasse_nr(planeten_klasse);
     const QString system_name = w.wert(s_stern_system);
     a.system_name = stelle(s_stern_system, system_name);
-    if (a.system_name.laenge > 0)
+    if (a.system_name.laenge > 0) {
         a.kurzname = stelle(s_body_name, w.kurzname(system_name));
+        a.name_nach_system = stelle(s_body_name_typ, w.name_nach_system(system_name));
+    }
     typ += unterklasse;
     const auto k = Grund_funktionen::faktor_k(typ, false, true);
     const QString kurz = k.kurz.trimmed();
@@ -678,7 +688,7 @@ void event_Scan(const ereignis& e)
     const qint64 body_id = w.body_id();
     // The name is made only for a list that grows: it names the new records alone.
     if (system.bodies.size() - 1 < body_id)
-        body_liste_verlaengern(system, body_id, name_nach_system(w.typ(s_body_name_typ), system.e_name), true);
+        body_liste_verlaengern(system, body_id, w.name_nach_system(system.e_name), true);
 
     const bool auto_scan = w.auto_scan();
     ed_body& body = *system.bodies.at(body_id);

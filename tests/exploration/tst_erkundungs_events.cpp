@@ -479,6 +479,16 @@ private slots:
             << QStringList{hauptstern, planet_zeile(1, QStringLiteral("A 1"), QStringLiteral("Detailed"),
                                                     planet_werte(QStringLiteral("Icy body"), QString(), QString(), gewoehnlich))}
             << k_system.toLower() << false;
+        QTest::newRow("aktuelles System anders benannt")
+            << QStringList{hauptstern, planet_zeile(3, QStringLiteral("A 1"), QStringLiteral("Detailed"),
+                                                    planet_werte(QStringLiteral("Icy body"), QString(), QString(), gewoehnlich))}
+            << k_system.left(13) << false;
+        QTest::newRow("Körper mit eigenem Namen")
+            << QStringList{koerper(QStringLiteral("Detailed"), 3, QStringLiteral("Eigener Name"), QStringLiteral("\"MassEM\":0.1")),
+                           koerper(QStringLiteral("Detailed"), 5, k_system, QStringLiteral("\"MassEM\":0.2")),
+                           koerper(QStringLiteral("Detailed"), 8, k_system + QStringLiteral(" X ") + k_system + QStringLiteral(" Y"),
+                                   QStringLiteral("\"MassEM\":0.3"))}
+            << k_system << false;
         QTest::newRow("vor der ersten Ankunft")
             << QStringList{hauptstern, planet_zeile(1, QStringLiteral("A 1"), QStringLiteral("Detailed"),
                                                     planet_werte(QStringLiteral("Icy body"), QString(), QString(), gewoehnlich))}
