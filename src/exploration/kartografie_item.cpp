@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace Event_auswertung {
 
@@ -28,10 +29,17 @@ ed_item_kgb_cb_uc_ptr gemerktes_item(qint64 adresse)
     const auto cmdr = cmdr_pflicht();
     if (w_akt_ucc_index < 0 || w_akt_ucc_item_index < 0)
         return nullptr;
-    const auto gruppe = cmdr->cl_items_kgb_etc.value(w_akt_ucc_index);
+    // Looked at where they stand: this runs for every scan.
+    const auto& gruppen = std::as_const(cmdr->cl_items_kgb_etc);
+    if (w_akt_ucc_index >= gruppen.size())
+        return nullptr;
+    const auto& gruppe = gruppen.at(w_akt_ucc_index);
     if (!gruppe || !Basiczusatzfunktionen::gleich(gruppe->e_typ, ed_kgb_cb_uc::k_kartographie))
         return nullptr;
-    const auto item = gruppe->cl_items.value(w_akt_ucc_item_index);
+    const auto& items = std::as_const(gruppe->cl_items);
+    if (w_akt_ucc_item_index >= items.size())
+        return nullptr;
+    const auto& item = items.at(w_akt_ucc_item_index);
     if (!item || !item->cl_system || item->cl_system->m_system_id < 0)
         return nullptr;
     if (adresse >= 0 && item->cl_system->m_system_id != adresse)

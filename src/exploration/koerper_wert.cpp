@@ -8,7 +8,9 @@
 #include "journal/ucc_suche.h"
 #include "journal/cmdr_kontext.h"
 
+#include <array>
 #include <cmath>
+#include <iterator>
 #include <stdexcept>
 
 namespace Grund_funktionen {
@@ -208,11 +210,31 @@ koerper_klasse faktor_k(const QString& typ, bool terraformierbar, bool stern)
             return {QStringLiteral("BH"), 22628};
         return {buchstabe, 1200};
     }
-    for (const planet_klasse& p : k_planeten) {
-        if (gleich(typ, p.name))
-            return {p.kurz.toString(), terraformierbar ? p.k_terraformierbar : p.k};
+    return planeten_klasse(planeten_klasse_nr(typ), terraformierbar);
+}
+
+int planeten_klasse_nr(QStringView typ)
+{
+    for (int nr = 0; nr < int(std::size(k_planeten)); ++nr) {
+        if (gleich(typ, k_planeten[nr].name))
+            return nr;
     }
-    return {QString(), terraformierbar ? 93328 : 300};
+    return -1;
+}
+
+koerper_klasse planeten_klasse(int nr, bool terraformierbar)
+{
+    if (nr < 0 || nr >= int(std::size(k_planeten)))
+        return {QString(), terraformierbar ? 93328 : 300};
+    // The abbreviations made once: a scan takes one for each planet.
+    static const std::array<QString, std::size(k_planeten)> k_kurz = [] {
+        std::array<QString, std::size(k_planeten)> kurz;
+        for (size_t i = 0; i < kurz.size(); ++i)
+            kurz[i] = k_planeten[i].kurz.toString();
+        return kurz;
+    }();
+    const planet_klasse& p = k_planeten[nr];
+    return {k_kurz[size_t(nr)], terraformierbar ? p.k_terraformierbar : p.k};
 }
 
 QString bestimme_faktor_k(const QString& typ, bool terraformierbar, bool stern)

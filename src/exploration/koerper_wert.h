@@ -3,6 +3,7 @@
 // system's item in the unsold cartographic data and the commander's cartographic-data group.
 
 #include <QString>
+#include <QStringView>
 #include <QtGlobal>
 
 namespace Grund_funktionen {
@@ -14,6 +15,10 @@ struct koerper_klasse {
     qint64 k = 0;
 };
 koerper_klasse faktor_k(const QString& typ, bool terraformierbar, bool stern);
+// The same for a planet in two steps: the number of its class (-1 for a class without a row of
+// its own), which depends on the class's name alone, and what that number gives.
+int planeten_klasse_nr(QStringView typ);
+koerper_klasse planeten_klasse(int nr, bool terraformierbar);
 // The same as one text: abbreviation, TAB and k in plain digits.
 QString bestimme_faktor_k(const QString& typ, bool terraformierbar, bool stern);
 

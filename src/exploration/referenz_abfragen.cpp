@@ -34,53 +34,74 @@ qint64 code_nach_name(const QStringList& tabelle, QStringView name, int code_fel
 
 qint64 ermittele_stern_id(QStringView stern_klasse) { return code_nach_name(zvf::e_sternen_klassen, stern_klasse); }
 
+qint64 stern_id_in(const QStringList& tabelle, QStringView stern_klasse) { return code_nach_name(tabelle, stern_klasse); }
+
 qint64 ermittele_canon_stern_id(QStringView name) { return code_nach_name(zvf::e_cannon_sterne, name); }
 
 qint64 suche_galactic_region_id(QStringView name) { return code_nach_name(zvf::e_galactic_regions, name); }
 
 qint64 suche_material_id(QStringView name) { return code_nach_name(zvf::e_vyk_mats, name, 3); }
 
-QString ermittle_atmosphaeren_nr(QStringView atmosphaere)
+qsizetype atmosphaeren_zeile(const QStringList& tabelle, QStringView atmosphaere)
 {
     if (atmosphaere.isEmpty())
-        return QStringLiteral("100");
+        return k_leerer_text;
     QString gesucht = atmosphaere.toString();
     gesucht.replace(QLatin1Char('-'), QLatin1Char(' '));
     // The exact text first: "carbon dioxide atmosphere" stands inside the earlier row "thin
     // carbon dioxide atmosphere" and must not take its code. Containment only for a text that
     // is no row's own (a shortened one such as "thin argon").
-    for (const QString& zeile : zvf::e_k_atmosphaeren_typen) {
-        if (gleich(feld(zeile, 1), gesucht))
-            return feld(zeile, 2).toString();
+    for (qsizetype i = 0; i < tabelle.size(); ++i) {
+        if (gleich(feld(tabelle.at(i), 1), gesucht))
+            return i;
     }
-    for (const QString& zeile : zvf::e_k_atmosphaeren_typen) {
-        if (Basiczusatzfunktionen::finde(zeile, gesucht) >= 0)
-            return feld(zeile, 2).toString();
+    for (qsizetype i = 0; i < tabelle.size(); ++i) {
+        if (Basiczusatzfunktionen::finde(tabelle.at(i), gesucht) >= 0)
+            return i;
     }
-    return QStringLiteral("999");
+    return k_keine_zeile;
+}
+
+QString ermittle_atmosphaeren_nr(QStringView atmosphaere)
+{
+    const QStringList& tabelle = zvf::e_k_atmosphaeren_typen;
+    const qsizetype i = atmosphaeren_zeile(tabelle, atmosphaere);
+    if (i == k_leerer_text)
+        return QStringLiteral("100");
+    if (i == k_keine_zeile)
+        return QStringLiteral("999");
+    return feld(tabelle.at(i), 2).toString();
+}
+
+qsizetype vulkanismus_zeile(const QStringList& tabelle, QStringView vulkanismus)
+{
+    if (vulkanismus.isEmpty())
+        return k_leerer_text;
+    for (qsizetype i = 0; i < tabelle.size(); ++i) {
+        if (gleich(feld(tabelle.at(i), 1), vulkanismus))
+            return i;
+    }
+    for (qsizetype i = 0; i < tabelle.size(); ++i) {
+        const QStringView name = feld(tabelle.at(i), 1);
+        if (!name.isEmpty() && Basiczusatzfunktionen::finde(vulkanismus, name) >= 0)
+            return i;
+    }
+    return k_keine_zeile;
 }
 
 QString ermittle_vulkanismus_nr(QStringView vulkanismus, bool ganze_zeile)
 {
-    if (vulkanismus.isEmpty())
+    const QStringList& tabelle = zvf::e_k_vulkanismus_typen;
+    const qsizetype i = vulkanismus_zeile(tabelle, vulkanismus);
+    if (i == k_leerer_text)
         return QStringLiteral("100");
-    const auto antwort = [ganze_zeile](const QString& zeile) {
-        if (!ganze_zeile)
-            return feld(zeile, 2).toString();
-        QString z = zeile;
-        z.replace(z.indexOf(QLatin1Char('\t')), 1, QLatin1Char(':'));
-        return z;
-    };
-    for (const QString& zeile : zvf::e_k_vulkanismus_typen) {
-        if (gleich(feld(zeile, 1), vulkanismus))
-            return antwort(zeile);
-    }
-    for (const QString& zeile : zvf::e_k_vulkanismus_typen) {
-        const QStringView name = feld(zeile, 1);
-        if (!name.isEmpty() && Basiczusatzfunktionen::finde(vulkanismus, name) >= 0)
-            return antwort(zeile);
-    }
-    return ganze_zeile ? QStringLiteral("unknown:999;") : QStringLiteral("999");
+    if (i == k_keine_zeile)
+        return ganze_zeile ? QStringLiteral("unknown:999;") : QStringLiteral("999");
+    if (!ganze_zeile)
+        return feld(tabelle.at(i), 2).toString();
+    QString z = tabelle.at(i);
+    z.replace(z.indexOf(QLatin1Char('\t')), 1, QLatin1Char(':'));
+    return z;
 }
 
 namespace {
@@ -121,18 +142,18 @@ bool steht_vor_tab(QStringView zeile, const tab_stellen& tabs, QStringView name)
 QString ermittele_vyk_mat_nr(QStringView name)
 {
     // Name or symbol followed by its TAB: both fields of a row end in one.
-    for (const QString& zeile : zvf::e_vyk_mats) {
+    for (const QString& zeile : std::as_const(zvf::e_vyk_mats)) {
         if (steht_vor_tab(zeile, tabs_von(zeile), name))
             return feld(zeile, 3).toString();
     }
     return {};
 }
 
-QString ermittele_bio_mats_von_planet(QStringView materialien)
+zeilen_nummern bio_mat_zeilen(const QStringList& tabelle, QStringView materialien)
 {
-    QString ergebnis;
+    zeilen_nummern zeilen;
     if (materialien.isEmpty())
-        return ergebnis;
+        return zeilen;
     // The materials' names in their order, each then given the code of the first row that names
     // it (as `ermittele_vyk_mat_nr` gives it): the rows are looked at once for all of a planet's
     // materials, not once for each.
@@ -147,28 +168,34 @@ QString ermittele_bio_mats_von_planet(QStringView materialien)
         namen.append((komma < 0 ? stueck : stueck.left(komma)).trimmed());
         p = naechster;
     }
-    QVarLengthArray<QStringView, 24> codes(namen.size(), QStringView());
+    QVarLengthArray<qsizetype, 24> gefunden(namen.size(), -1);
     qsizetype offen = namen.size();
-    for (const QString& zeile : zvf::e_vyk_mats) {
-        if (offen == 0)
-            break;
+    for (qsizetype i = 0; i < tabelle.size() && offen > 0; ++i) {
+        const QString& zeile = tabelle.at(i);
         const tab_stellen tabs = tabs_von(zeile);
         for (qsizetype m = 0; m < namen.size(); ++m) {
-            if (codes[m].isNull() && steht_vor_tab(zeile, tabs, namen[m])) {
-                codes[m] = feld(zeile, 3);
-                // A code of no characters is a code found all the same.
-                if (codes[m].isNull())
-                    codes[m] = QStringView(u"");
+            if (gefunden[m] < 0 && steht_vor_tab(zeile, tabs, namen[m])) {
+                // A row whose code has no characters is found all the same: the name looks no further.
+                gefunden[m] = i;
                 --offen;
             }
         }
     }
-    for (const QStringView code : codes) {
-        if (code.isEmpty())
-            continue;
+    for (const qsizetype i : gefunden) {
+        if (i >= 0 && !feld(tabelle.at(i), 3).isEmpty())
+            zeilen.append(i);
+    }
+    return zeilen;
+}
+
+QString ermittele_bio_mats_von_planet(QStringView materialien)
+{
+    const QStringList& tabelle = zvf::e_vyk_mats;
+    QString ergebnis;
+    for (const qsizetype i : bio_mat_zeilen(tabelle, materialien)) {
         if (!ergebnis.isEmpty())
             ergebnis += QLatin1Char(',');
-        ergebnis += code;
+        ergebnis += feld(tabelle.at(i), 3);
     }
     return ergebnis;
 }

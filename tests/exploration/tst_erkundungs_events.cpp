@@ -7,6 +7,7 @@
 #include "core/ed_mission.h"
 #include "core/event_auswertung_zustand.h"
 #include "core/ucc_index.h"
+#include "core/journal_zeilen.h"
 #include "core/grund_funktionen_zustand.h"
 #include "core/zentrale_variablen_festlegungen.h"
 #include "erkundung_test_hilfe.h"
@@ -75,6 +76,71 @@ QString kartiert(qint64 body_id, int sonden, int ziel, qint64 adresse = k_adress
                      .arg(ziel));
 }
 
+
+// A Scan line with `felder` after its head, in the dispatcher's form.
+QString scan_mit(const QString& felder)
+{
+    return zeile(QStringLiteral("{ \"timestamp\":\"2023-04-15T22:12:17Z\", \"event\":\"Scan\", %1 }").arg(felder));
+}
+
+QString text_oder_null(const QString& t) { return t.isNull() ? QStringLiteral("<null>") : t; }
+
+// Everything a Scan may change in the current commander's cartographic data, body by body,
+// null texts told from empty ones.
+QString kartografie_bericht()
+{
+    QStringList z;
+    const auto gruppe = ucc_gruppe();
+    if (!gruppe)
+        return QStringLiteral("keine Gruppe");
+    z << QStringLiteral("Gruppe %1 %2").arg(gruppe->m_ges_summe).arg(gruppe->m_letztes_abgabe_datum);
+    for (const auto& item : gruppe->cl_items) {
+        const ed_systeme& s = *item->cl_system;
+        z << QStringLiteral("Item %1 %2 | %3 %4 %5 %6 %7 %8 %9")
+                 .arg(item->m_wert)
+                 .arg(item->m_time)
+                 .arg(text_oder_null(s.e_name))
+                 .arg(s.m_system_id)
+                 .arg(text_oder_null(s.e_system_sterne))
+                 .arg(s.w_total_body_count)
+                 .arg(s.w_planet_count)
+                 .arg(s.w_system_wert)
+                 .arg(s.w_main_star_id)
+          << QStringLiteral("  %1 %2 %3").arg(s.flag_erste_entdkg).arg(s.w_honk_bonus).arg(text_oder_null(s.e_galactic_region_nr));
+        for (qsizetype i = 0; i < s.bodies.size(); ++i) {
+            const auto& b = s.bodies.at(i);
+            if (!b) {
+                z << QStringLiteral("  %1 leer").arg(i);
+                continue;
+            }
+            z << QStringLiteral("  %1: %2 id %3 Masse %4 Abstand %5 Wert %6/%7 k %8")
+                     .arg(i)
+                     .arg(text_oder_null(b->e_name))
+                     .arg(b->w_body_id)
+                     .arg(b->d_masse, 0, 'g', 17)
+                     .arg(b->d_distanz, 0, 'g', 17)
+                     .arg(b->w_wert)
+                     .arg(b->w_max_wert)
+                     .arg(b->w_k)
+              << QStringLiteral("    Typ %1 | %2 | Sterne %3 | Atm %4 | Vulk %5 | Mat %6")
+                     .arg(text_oder_null(b->e_typ_lang), text_oder_null(b->e_typ_kurz), text_oder_null(b->e_stern_typen),
+                          text_oder_null(b->e_atmosph_typ), text_oder_null(b->e_volcanism), text_oder_null(b->e_mats))
+              << QStringLiteral("    g %1 T %2 p %3 Flaggen %4%5%6%7%8%9")
+                     .arg(b->d_suface_gravity, 0, 'g', 17)
+                     .arg(b->d_surface_temp, 0, 'g', 17)
+                     .arg(b->d_suface_pressure, 0, 'g', 17)
+                     .arg(b->flag_is_sun)
+                     .arg(b->flag_is_main_star)
+                     .arg(b->flag_landable)
+                     .arg(b->flag_terraformierbar)
+                     .arg(b->flag_discovered)
+                     .arg(b->flag_ist_gemappt)
+              << QStringLiteral("    %1%2%3 Bio %4 | %5").arg(b->flag_nur_navboje).arg(b->flag_autoscan).arg(b->flag_wurde_gemappt)
+                     .arg(b->e_bio_spzies.join(u' '), b->e_scan.isEmpty() ? QStringLiteral("ohne Zeile") : QStringLiteral("mit Zeile"));
+        }
+    }
+    return z.join(u'\n');
+}
 }
 
 class tst_erkundungs_events : public QObject {
@@ -299,6 +365,196 @@ private slots:
         QVERIFY(planet_1.flag_wurde_gemappt);
         QVERIFY(planet_1.flag_effz_mapped);
         QCOMPARE(item_von(k_system)->m_time, qint64(20230415222000));
+    }
+
+    // A Scan line's values made ahead, on a thread that prepares the journal files, give the
+    // cartographic data the handler's own look-ups in the line give: for odd lines too, for a
+    // current system the line does not name as it stands, and for reference tables that
+    // changed after the line was prepared.
+    void scan_vorab_wie_nachgeschlagen_data()
+    {
+        QTest::addColumn<QStringList>("zeilen");
+        QTest::addColumn<QString>("aktuelles_system");
+        QTest::addColumn<bool>("tabellen_aendern");
+        const QString kopf = QStringLiteral("\"StarSystem\":\"%1\", \"SystemAddress\":%2, ").arg(k_system).arg(k_adresse);
+        const auto koerper = [&](const QString& typ, qint64 id, const QString& name, const QString& rest) {
+            return scan_mit(QStringLiteral("\"ScanType\":\"%1\", \"BodyName\":\"%2\", \"BodyID\":%3, ").arg(typ, name).arg(id) + kopf + rest);
+        };
+        const auto stern_zeile = [&](qint64 id, const QString& kurz, const QString& typ, const QString& unter, const QString& leucht) {
+            return koerper(QStringLiteral("AutoScan"), id, k_system + QLatin1Char(' ') + kurz,
+                           QStringLiteral("\"DistanceFromArrivalLS\":%1, \"StarType\":\"%2\", %3\"StellarMass\":0.234375, "
+                                          "\"Luminosity\":\"%4\", \"WasDiscovered\":false, \"WasMapped\":false")
+                               .arg(id == 0 ? 0.0 : 1234.5)
+                               .arg(typ, unter.isNull() ? QString() : QStringLiteral("\"Subclass\":%1, ").arg(unter), leucht));
+        };
+        const auto planet_zeile = [&](qint64 id, const QString& kurz, const QString& art, const QString& rest) {
+            return koerper(art, id, k_system + QLatin1Char(' ') + kurz,
+                           QStringLiteral("\"DistanceFromArrivalLS\":30.371881, \"TidalLock\":true, ") + rest
+                               + QStringLiteral(", \"WasDiscovered\":true, \"WasMapped\":true"));
+        };
+        const auto planet_werte = [](const QString& klasse, const QString& atmosphaere, const QString& vulkanismus,
+                                     const QString& materialien, const QString& terraform = QString()) {
+            return QStringLiteral("\"TerraformState\":\"%1\", \"PlanetClass\":\"%2\", \"Atmosphere\":\"%3\", \"Volcanism\":\"%4\", "
+                                  "\"MassEM\":0.193089, \"SurfaceGravity\":5.715759, \"SurfaceTemperature\":831.586060, "
+                                  "\"SurfacePressure\":0.000000, \"Landable\":true, \"Materials\":[ %5 ]")
+                .arg(terraform, klasse, atmosphaere, vulkanismus, materialien);
+        };
+        const auto stoffe = [](const QStringList& namen) {
+            QStringList teile;
+            for (const QString& n : namen)
+                teile << QStringLiteral("{ \"Name\":\"%1\", \"Percent\":1.5 }").arg(n);
+            return teile.join(QStringLiteral(", "));
+        };
+        const QString gewoehnlich = stoffe({QStringLiteral("iron"), QStringLiteral("niobium"), QStringLiteral("ruthenium"),
+                                            QStringLiteral("mercury")});
+        const QString hauptstern = stern_zeile(0, QStringLiteral("A"), QStringLiteral("M"), QStringLiteral("8"), QStringLiteral("Va"));
+
+        QTest::newRow("Hauptstern und Planeten")
+            << QStringList{hauptstern,
+                           planet_zeile(6, QStringLiteral("A 1"), QStringLiteral("AutoScan"),
+                                        planet_werte(QStringLiteral("High metal content body"), QStringLiteral("thin carbon dioxide atmosphere"),
+                                                     QStringLiteral("metallic magma volcanism"), gewoehnlich, QStringLiteral("Terraformable"))),
+                           planet_zeile(7, QStringLiteral("B 2 a"), QStringLiteral("Detailed"),
+                                        planet_werte(QStringLiteral("Icy body"), QString(), QString(), stoffe({QStringLiteral("iron")})))}
+            << k_system << false;
+        QTest::newRow("Sterne aller Kürzel")
+            << QStringList{hauptstern,
+                           stern_zeile(1, QStringLiteral("B"), QStringLiteral("N"), QStringLiteral("0"), QStringLiteral("VII")),
+                           stern_zeile(2, QStringLiteral("C"), QStringLiteral("DA"), QStringLiteral("3"), QStringLiteral("VII")),
+                           stern_zeile(3, QStringLiteral("D"), QStringLiteral("H"), QStringLiteral("0"), QString()),
+                           stern_zeile(4, QStringLiteral("E"), QStringLiteral("SupermassiveBlackHole"), QString(), QString()),
+                           stern_zeile(5, QStringLiteral("F"), QStringLiteral("K_OrangeGiant"), QString(), QStringLiteral("IIIab")),
+                           stern_zeile(6, QStringLiteral("G"), QString(), QString(), QStringLiteral("Va")),
+                           stern_zeile(7, QStringLiteral("H"), QStringLiteral(" k "), QStringLiteral(" 5 "), QStringLiteral("[Va]")),
+                           stern_zeile(8, QStringLiteral("I"), QStringLiteral("Ä"), QStringLiteral("1"), QStringLiteral("{Vb}")),
+                           stern_zeile(9, QStringLiteral("J"), QStringLiteral("ExoticStar"), QStringLiteral("12345678901234567890"),
+                                       QStringLiteral("V"))}
+            << k_system << false;
+        QTest::newRow("Atmosphären und Vulkanismus")
+            << QStringList{hauptstern,
+                           planet_zeile(1, QStringLiteral("A 1"), QStringLiteral("Detailed"),
+                                        planet_werte(QStringLiteral("Rocky body"), QStringLiteral("thin argon"),
+                                                     QStringLiteral("minor water magma volcanism"), gewoehnlich)),
+                           planet_zeile(2, QStringLiteral("A 2"), QStringLiteral("Detailed"),
+                                        planet_werte(QStringLiteral("rocky BODY"), QStringLiteral("Thin Carbon-Dioxide Atmosphere"),
+                                                     QStringLiteral("Silicate Vapour Geysers"), gewoehnlich)),
+                           planet_zeile(3, QStringLiteral("A 3"), QStringLiteral("Detailed"),
+                                        planet_werte(QStringLiteral("Unbekannte Klasse"), QStringLiteral("Plasma atmosphere"),
+                                                     QStringLiteral("Lava lamps"), gewoehnlich, QStringLiteral("Terraforming"))),
+                           planet_zeile(4, QStringLiteral("A 4"), QStringLiteral("Detailed"),
+                                        QStringLiteral("\"PlanetClass\":\"Water world\", \"MassEM\":1.5, \"Landable\":false"))}
+            << k_system << false;
+        QStringList viele;
+        for (int i = 0; i < 17; ++i)
+            viele << (i % 2 ? QStringLiteral("tin") : QStringLiteral("Sn"));
+        QTest::newRow("Materialien")
+            << QStringList{planet_zeile(1, QStringLiteral("A 1"), QStringLiteral("Detailed"),
+                                        planet_werte(QStringLiteral("Metal rich body"), QString(), QString(),
+                                                     stoffe({QStringLiteral("NIOBIUM"), QStringLiteral("niobium"), QStringLiteral("W"),
+                                                             QStringLiteral("yttrium "), QStringLiteral("Tellur")}))),
+                           planet_zeile(2, QStringLiteral("A 2"), QStringLiteral("Detailed"),
+                                        planet_werte(QStringLiteral("Metal rich body"), QString(), QString(), stoffe(viele))),
+                           planet_zeile(3, QStringLiteral("A 3"), QStringLiteral("Detailed"),
+                                        planet_werte(QStringLiteral("Metal rich body"), QString(), QString(), stoffe(viele.mid(1))))}
+            << k_system << false;
+        QTest::newRow("beschädigte Zahlen")
+            << QStringList{planet_zeile(1, QStringLiteral("A 1"), QStringLiteral("Detailed"),
+                                        QStringLiteral("\"PlanetClass\":\"Icy body\", \"MassEM\":1e400, \"SurfaceGravity\":-5e-400, "
+                                                       "\"SurfaceTemperature\":1.234,5, \"SurfacePressure\":abc, \"Landable\":TRUE")),
+                           koerper(QStringLiteral("Detailed"), 2, k_system + QStringLiteral(" A 2"),
+                                   QStringLiteral("\"DistanceFromArrivalLS\":0.00000001, \"PlanetClass\":\"Icy body\", \"MassEM\":0.1")),
+                           koerper(QStringLiteral("Detailed"), 3, k_system + QStringLiteral(" A 3"),
+                                   QStringLiteral("\"DistanceFromArrivalLS\":1.2.3, \"MassEM\":-0.5")),
+                           koerper(QStringLiteral("Detailed"), 4, k_system + QStringLiteral(" A 4"), QStringLiteral("\"DistanceFromArrivalLS\":5")),
+                           koerper(QStringLiteral("Detailed"), 5000, k_system + QStringLiteral(" A 5"), QStringLiteral("\"MassEM\":0.1")),
+                           koerper(QStringLiteral("Detailed"), 5, k_system + QStringLiteral(" A 5"), QStringLiteral("\"MassEM\":0.1"))
+                               .replace(QStringLiteral("BodyID:5"), QStringLiteral("BodyID:-1"))}
+            << k_system << false;
+        QTest::newRow("andere Schreibweisen")
+            << QStringList{hauptstern.toLower(),
+                           planet_zeile(1, QStringLiteral("A 1"), QStringLiteral("autoscan"),
+                                        planet_werte(QStringLiteral("High metal content body"), QStringLiteral("helium atmosphere"),
+                                                     QString(), gewoehnlich))
+                               .toUpper(),
+                           planet_zeile(2, QStringLiteral("Ä 2"), QStringLiteral("NavBeaconDetail"),
+                                        planet_werte(QStringLiteral("Icy\rbody"), QStringLiteral("thin\r argon"), QString(), gewoehnlich))}
+            << k_system << false;
+        QTest::newRow("aktuelles System anders geschrieben")
+            << QStringList{hauptstern, planet_zeile(1, QStringLiteral("A 1"), QStringLiteral("Detailed"),
+                                                    planet_werte(QStringLiteral("Icy body"), QString(), QString(), gewoehnlich))}
+            << k_system.toLower() << false;
+        QTest::newRow("aktuelles System anders benannt")
+            << QStringList{hauptstern, planet_zeile(3, QStringLiteral("A 1"), QStringLiteral("Detailed"),
+                                                    planet_werte(QStringLiteral("Icy body"), QString(), QString(), gewoehnlich))}
+            << k_system.left(13) << false;
+        QTest::newRow("Körper mit eigenem Namen")
+            << QStringList{koerper(QStringLiteral("Detailed"), 3, QStringLiteral("Eigener Name"), QStringLiteral("\"MassEM\":0.1")),
+                           koerper(QStringLiteral("Detailed"), 5, k_system, QStringLiteral("\"MassEM\":0.2")),
+                           koerper(QStringLiteral("Detailed"), 8, k_system + QStringLiteral(" X ") + k_system + QStringLiteral(" Y"),
+                                   QStringLiteral("\"MassEM\":0.3"))}
+            << k_system << false;
+        QTest::newRow("vor der ersten Ankunft")
+            << QStringList{hauptstern, planet_zeile(1, QStringLiteral("A 1"), QStringLiteral("Detailed"),
+                                                    planet_werte(QStringLiteral("Icy body"), QString(), QString(), gewoehnlich))}
+            << QString() << false;
+        QTest::newRow("zweiter Scan")
+            << QStringList{hauptstern, hauptstern,
+                           planet_zeile(1, QStringLiteral("A 1"), QStringLiteral("AutoScan"),
+                                        planet_werte(QStringLiteral("Icy body"), QString(), QString(), gewoehnlich)),
+                           planet_zeile(1, QStringLiteral("A 1"), QStringLiteral("Detailed"),
+                                        planet_werte(QStringLiteral("Rocky body"), QStringLiteral("thin argon"),
+                                                     QStringLiteral("minor water magma volcanism"), gewoehnlich, QStringLiteral("Terraformable")))}
+            << k_system << false;
+        QTest::newRow("Tabellen nach der Vorbereitung geändert")
+            << QStringList{hauptstern, planet_zeile(1, QStringLiteral("A 1"), QStringLiteral("Detailed"),
+                                                    planet_werte(QStringLiteral("Icy body"), QStringLiteral("Argon atmosphere"),
+                                                                 QStringLiteral("Eis"), stoffe({QStringLiteral("Wolfram"), QStringLiteral("yttrium")})))}
+            << k_system << true;
+    }
+    void scan_vorab_wie_nachgeschlagen()
+    {
+        QFETCH(QStringList, zeilen);
+        QFETCH(QString, aktuelles_system);
+        QFETCH(bool, tabellen_aendern);
+        QStringList berichte;
+        for (const bool vorab : {false, true}) {
+            init();
+            ea::e_aktuelles_system = aktuelles_system;
+            if (aktuelles_system.isEmpty())
+                ea::m_aktuelles_system_nr = 0;
+            const vorab_leser leser = ea::ausgewertete_namen()->leser(u"Scan");
+            QVERIFY(leser);
+            QList<ereignis> ereignisse;
+            std::vector<std::vector<vorab_stelle>> stellen(size_t(zeilen.size()));
+            for (qsizetype i = 0; i < zeilen.size(); ++i) {
+                ereignis e = korvane_test::ereignis_aus_zeile(zeilen.at(i), i);
+                if (vorab) {
+                    const Basiczusatzfunktionen::aktive_zeile aktiv(e.zeile);
+                    QVERIFY(leser(e.zeile, stellen[size_t(i)]));
+                    e.vorab = stellen[size_t(i)].data();
+                    e.vorab_anzahl = qsizetype(stellen[size_t(i)].size());
+                }
+                ereignisse << e;
+            }
+            if (tabellen_aendern) {
+                zvf::e_k_atmosphaeren_typen = {QStringLiteral("Ammoniak\t1"), QStringLiteral("Argon\t2")};
+                zvf::e_k_vulkanismus_typen = {QStringLiteral("Silikat\t1"), QStringLiteral("Eis\t2")};
+                zvf::e_sternen_klassen = {QStringLiteral("M\t7")};
+                zvf::e_vyk_mats = {QStringLiteral("Wolfram\tW\t474"), QStringLiteral("Yttrium\tY\t")};
+            }
+            QStringList bericht;
+            for (const ereignis& e : std::as_const(ereignisse)) {
+                const Basiczusatzfunktionen::aktive_zeile aktiv(e.zeile);
+                try {
+                    ea::event_Scan(e);
+                } catch (const std::exception& fehler) {
+                    bericht << QStringLiteral("Fehler in Zeile %1: %2").arg(e.zeilen_index).arg(QString::fromUtf8(fehler.what()));
+                }
+            }
+            bericht << kartografie_bericht();
+            berichte << bericht.join(u'\n');
+        }
+        QCOMPARE(berichte.at(1), berichte.at(0));
     }
 
     // A scan naming another system than the current one (it arrives after the jump) is not
