@@ -25,14 +25,16 @@ namespace Datei_ein_und_ausgabe {
 namespace {
 
 // Files prepared ahead of the caller: at most this many, holding at most this much memory,
-// reckoned as three times the bytes read (the bytes, the lines in read form, the heads). The
-// caller evaluates a file in about three times the time a thread takes to prepare it, so a few
-// files ahead keep it busy; more would only hold memory, and the lines prepared long before
-// they are evaluated would have left the processor's caches. Files only counted hold nothing:
+// reckoned as three times the bytes read (the bytes, the lines in read form, the heads). A
+// thread takes about three times as long to prepare a file (the heads, the read forms and the
+// values found ahead) as the caller takes to evaluate it, so the caller keeps busy only while
+// the files ahead of it are many: a large file that follows a run of small ones must have been
+// begun long before it is reached. The memory bound is what holds them in, the number only
+// keeps a folder of tiny files from being prepared far ahead. Files only counted hold nothing:
 // as many as there are threads may be ahead, several each.
-constexpr qsizetype k_max_voraus = 8;
+constexpr qsizetype k_max_voraus = 64;
 constexpr qsizetype k_max_voraus_gezaehlt = 4 * 32;
-constexpr qint64 k_max_vorrat_bytes = 32LL * 1024 * 1024;
+constexpr qint64 k_max_vorrat_bytes = 48LL * 1024 * 1024;
 // More threads than this do not help: the caller evaluates far slower than they prepare.
 constexpr int k_max_faeden = 32;
 

@@ -229,7 +229,7 @@ void tst_journal_vorbereitung::reihenfolge_bei_jeder_zahl_von_faeden()
     dio::journal_vorbereitung vorbereitung(auftraege, faeden);
     // Files that hold their lines: as many threads as may be ahead; files only counted: as many
     // as there are files after the first.
-    const int ahead = art == int(dio::vorbereitungs_art::zaehlen) ? int(auftraege.size()) - 1 : 8;
+    const int ahead = art == int(dio::vorbereitungs_art::zaehlen) ? int(auftraege.size()) - 1 : 64;
     QCOMPARE(vorbereitung.arbeiter(), std::min(faeden - 1, ahead));
     // The threads prepare as many files as may be ahead before the first is taken.
     if (faeden > 1)
