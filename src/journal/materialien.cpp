@@ -241,8 +241,8 @@ struct gemerkter_index {
     QString text;
     namens_index index;
 };
-thread_local std::array<gemerkter_index, 4> t_gemerkt;
-thread_local size_t t_naechster_platz = 0;
+thread_local std::array<gemerkter_index, 4> t_gemerkt; // kein Modulzustand: a cache, what it finds is checked against the text
+thread_local size_t t_naechster_platz = 0; // kein Modulzustand: which place of that cache goes next
 
 // Only a text in memory of its own is kept by the copy: one over memory it does not own
 // (`QString::fromRawData`) could be another text at the same place later.
