@@ -4,6 +4,8 @@
 #include "core/grund_funktionen_zustand.h"
 #include "core/zentrale_variablen_festlegungen.h"
 
+#include <QScopeGuard>
+
 #include <memory>
 #include <utility>
 
@@ -80,7 +82,23 @@ void empfaenger_fehlt(const char* name)
                        .arg(QString::fromLatin1(name)));
 }
 
-void zeige_status(const QString& text) { emit am::spiel_zustand().status(text); }
+namespace {
+
+// A status text sent from inside a receiver of another is told apart from that one.
+void status_senden(const QString& text, bool darf_warten)
+{
+    auto& zustand = am::spiel_zustand();
+    const bool vorher = zustand.status_darf_warten();
+    zustand.status_darf_warten_setzen(darf_warten);
+    const auto zurueck = qScopeGuard([&zustand, vorher] { zustand.status_darf_warten_setzen(vorher); });
+    emit zustand.status(text);
+}
+
+}
+
+void zeige_status(const QString& text) { status_senden(text, false); }
+
+void zeige_fortschritts_status(const QString& text, bool sofort) { status_senden(text, !sofort); }
 
 void zeige_letztes_event(const QString& name, const QString& zeit)
 {

@@ -125,6 +125,11 @@ public:
     {
         return isSignalConnected(QMetaMethod::fromSignal(&spiel_zustand_meldungen::programm_ende_angefordert));
     }
+    // True while `status` sends a count that rises with every file of a long job on the window
+    // thread (the rebuild's): a label that was painted a moment ago may show this text at its
+    // next paint instead of at once. False for every other status text.
+    bool status_darf_warten() const { return m_status_darf_warten; }
+    void status_darf_warten_setzen(bool darf) { m_status_darf_warten = darf; }
 
 signals:
     void fehler_zeile(const QString& text);
@@ -164,6 +169,7 @@ private:
     std::atomic<quint64> m_verbindungs_stand{0};
     // (stand + 1) << 1 | the answer; 0 while nothing was asked.
     mutable std::atomic<quint64> m_letztes_event_gemerkt{0};
+    bool m_status_darf_warten = false;
 };
 
 // Ship, carrier and planet routes of the routes tab.
@@ -344,6 +350,10 @@ namespace Grund_funktionen {
 
 // The main window's status label.
 void zeige_status(const QString& text);
+// The same for a count that rises with every file of a long job on the window thread: unless
+// `sofort`, the label may show it at its next paint where it was painted a moment ago. Every
+// receiver of the status gets it as from `zeige_status`.
+void zeige_fortschritts_status(const QString& text, bool sofort);
 // The status strip's last event name and its time text.
 void zeige_letztes_event(const QString& name, const QString& zeit);
 

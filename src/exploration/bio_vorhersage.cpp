@@ -6,6 +6,7 @@
 #include "exploration/bio_suche.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace Suchen {
 
@@ -145,12 +146,33 @@ void ermittele_mgl_bios_aus_scan1(ed_body& body, const QString& gattungen, const
 
     const umwelt u = umwelt_von(body);
     QStringList kandidaten;
+    // The candidate "<score>-<key>": a score of two digits, as nearly all are, written by hand;
+    // this runs for every species at every scan of a body with signals.
+    const auto kandidat = [](int p, QStringView key) {
+        QString k;
+        if (p >= 0 && p <= 99) {
+            k.reserve(3 + key.size());
+            k += QChar(u'0' + p / 10);
+            k += QChar(u'0' + p % 10);
+            k += u'-';
+        } else {
+            k = QStringLiteral("%1-").arg(p, 2, 10, QLatin1Char('0'));
+        }
+        k += key;
+        return k;
+    };
+    char16_t ziffern[24];
     for (const auto& s : std::as_const(zvf::cl_liste_aller_gef_bios)) {
         if (!s || s->e_atmo.isEmpty() || s->id < k_erste_spezies_id)
             continue;
-        const QString key = QString::number(s->id);
+        // The species number as `QString::number` writes it (it is positive here), without a
+        // text of its own for the many species that are no candidates.
+        qsizetype stellen = 0;
+        for (qint64 rest = s->id; rest > 0; rest /= 10)
+            ziffern[std::size(ziffern) - 1 - stellen++] = char16_t(u'0' + rest % 10);
+        const QStringView key(ziffern + std::size(ziffern) - stellen, stellen);
         if (enthaelt(behalten, key)) {
-            kandidaten.append(QStringLiteral("00-") + key);
+            kandidaten.append(kandidat(0, key));
             continue;
         }
         const QStringView genus = gattung(key);
@@ -158,7 +180,7 @@ void ermittele_mgl_bios_aus_scan1(ed_body& body, const QString& gattungen, const
             continue;
         const int p = punkte(*s, body, u, region);
         if (p < k_grenze_kandidat)
-            kandidaten.append(QStringLiteral("%1-").arg(p, 2, 10, QLatin1Char('0')) + key);
+            kandidaten.append(kandidat(p, key));
     }
     std::sort(kandidaten.begin(), kandidaten.end());
 

@@ -11,6 +11,11 @@
 #include <QList>
 #include <QStringList>
 
+#include <algorithm>
+#include <array>
+#include <utility>
+#include <vector>
+
 namespace bzf = Basiczusatzfunktionen;
 
 namespace {
@@ -34,6 +39,110 @@ QList<qsizetype> eintraege_von(const QString& liste, const QString& name)
     return orte;
 }
 
+bool ist_namensende(QChar c) { return c == u',' || c == u' ' || c == u'}'; }
+char16_t klein(char16_t c) { return (c >= u'A' && c <= u'Z') ? char16_t(c + 32) : c; }
+
+// The "Name:" of a snapshot, found once, so that each item of an event looks at the entries
+// instead of searching the whole text (a Materials snapshot holds a hundred entries and more, and every
+// item searched it once to find its entries and once more after setting its count). It finds
+// what `eintraege_von` finds: every place where `finde` finds "Name:" (a match of "Name:" + name
+// begins with one), with the name behind it up to its first blank, "," or "}" (or the text's
+// end). A name of ASCII without those characters matches there exactly when that name has its
+// length and its letters, folded; a name in the text with other characters is compared by
+// `finde` itself, and a name searched for with them takes `eintraege_von`.
+class namens_index {
+public:
+    QList<qsizetype> eintraege(const QString& liste, const QString& name)
+    {
+        bool einfach = true;
+        for (QChar c : name)
+            einfach = einfach && c.unicode() < 0x80 && !ist_namensende(c);
+        if (!einfach || name.isEmpty())
+            return eintraege_von(liste, name);
+        if (!m_gueltig)
+            bauen(liste);
+        const qsizetype laenge = name.size();
+        const char16_t erstes = klein(name.at(0).unicode());
+        const char16_t* text = reinterpret_cast<const char16_t*>(liste.constData());
+        const char16_t* such = reinterpret_cast<const char16_t*>(name.constData());
+        QList<qsizetype> orte;
+        QString schluessel;
+        for (const eintrag& e : m_eintraege) {
+            if (e.ascii) {
+                if (e.name_ende - e.name_ab != laenge || e.erstes != erstes)
+                    continue;
+                qsizetype k = 1;
+                while (k < laenge && klein(text[e.name_ab + k]) == klein(such[k]))
+                    ++k;
+                if (k == laenge)
+                    orte.append(e.name_ende);
+                continue;
+            }
+            // Only a few letters outside ASCII fold into ASCII ones (the Kelvin sign): `finde`
+            // decides, at this one place.
+            if (schluessel.isEmpty())
+                schluessel = QStringLiteral("Name:") + name;
+            const qsizetype p = e.name_ab - 5;
+            const qsizetype ende = p + schluessel.size();
+            if (bzf::finde_vor(liste, schluessel, p, ende) == p
+                && (ende == liste.size() || ist_namensende(liste.at(ende))))
+                orte.append(ende);
+        }
+        return orte;
+    }
+
+    // `liste` has had the `alt` characters at `ab` replaced by `neu` ones. Entries before the
+    // change and behind it stay (those behind moved); one whose "Name:" or name the change
+    // touches, or a "Name:" the change made, has the index made anew at its next use.
+    void ersetzt(const QString& liste, qsizetype ab, qsizetype alt, qsizetype neu)
+    {
+        if (!m_gueltig)
+            return;
+        const qsizetype verschiebung = neu - alt;
+        for (eintrag& e : m_eintraege) {
+            // The name's end counts: a blank, "," or "}" written over lengthens the name.
+            if (e.name_ende < ab)
+                continue;
+            if (e.name_ab - 5 < ab + alt) {
+                m_gueltig = false;
+                return;
+            }
+            e.name_ab += verschiebung;
+            e.name_ende += verschiebung;
+        }
+        // A "Name:" holding a character of the new text.
+        if (bzf::finde_vor(liste, u"Name:", std::max<qsizetype>(ab - 4, 0), ab + neu + 4) >= 0)
+            m_gueltig = false;
+    }
+
+private:
+    struct eintrag {
+        qsizetype name_ab = 0;   // just behind "Name:"
+        qsizetype name_ende = 0; // the name's first blank, "," or "}", or the text's end
+        char16_t erstes = 0;     // the name's first character, folded (ASCII names)
+        bool ascii = true;
+    };
+
+    void bauen(const QString& liste)
+    {
+        m_eintraege.clear();
+        for (qsizetype p = bzf::finde(liste, u"Name:"); p >= 0; p = bzf::finde(liste, u"Name:", p + 1)) {
+            eintrag e;
+            e.name_ab = p + 5;
+            qsizetype i = e.name_ab;
+            for (; i < liste.size() && !ist_namensende(liste.at(i)); ++i)
+                e.ascii = e.ascii && liste.at(i).unicode() < 0x80;
+            e.name_ende = i;
+            e.erstes = i > e.name_ab ? klein(liste.at(e.name_ab).unicode()) : 0;
+            m_eintraege.push_back(e);
+        }
+        m_gueltig = true;
+    }
+
+    std::vector<eintrag> m_eintraege;
+    bool m_gueltig = false;
+};
+
 // The entry behind position `ab` up to its "}".
 QStringView eintrag_text(const QString& liste, qsizetype ab)
 {
@@ -54,18 +163,21 @@ QString zaehl_text(const QString& liste, qsizetype ab)
 }
 
 // Writes `neu` in place of the entry's count behind `ab`, before `bis` (the name's next entry).
-void zahl_setzen(QString& liste, qsizetype ab, qsizetype bis, const QString& alt, qint64 neu)
+void zahl_setzen(QString& liste, namens_index& index, qsizetype ab, qsizetype bis, const QString& alt, qint64 neu)
 {
     const QString such = QStringLiteral("Count:") + alt;
     const qsizetype p = bzf::finde(liste, such, ab);
     if (p < 0 || (bis >= 0 && p >= bis))
         return;
-    liste.replace(p, such.size(), QStringLiteral("Count:") + bzf::myint64tostring(neu));
+    const QString zahl = QStringLiteral("Count:") + bzf::myint64tostring(neu);
+    liste.replace(p, such.size(), zahl);
+    index.ersetzt(liste, p, such.size(), zahl.size());
 }
 
 qint64 zahl(const QString& text) { return bzf::ganzzahl_aus(bzf::myval(text), 0); }
 
-void posten_anwenden(QString& liste, const QString& posten, qint64 faktor, const QString& kategorie)
+void posten_anwenden(QString& liste, namens_index& index, const QString& posten, qint64 faktor,
+                     const QString& kategorie)
 {
     const QString name = bzf::mynthfield(posten, u",", 1).trimmed();
     if (name.isEmpty())
@@ -76,7 +188,7 @@ void posten_anwenden(QString& liste, const QString& posten, qint64 faktor, const
         t.remove(u'}');
         aenderung = bzf::produkt_begrenzt(faktor, zahl(t.trimmed()));
     }
-    QList<qsizetype> orte = eintraege_von(liste, name);
+    QList<qsizetype> orte = index.eintraege(liste, name);
     if (orte.isEmpty()) {
         // Only a gain of a known category makes a new entry, in the game's form.
         if (faktor <= 0 || kategorie.isEmpty())
@@ -88,7 +200,10 @@ void posten_anwenden(QString& liste, const QString& posten, qint64 faktor, const
         if (klammer < 0)
             return;
         const qsizetype zu = posten.indexOf(u'}');
-        liste.insert(klammer, QStringLiteral(", { Name:") + posten.left(zu < 0 ? posten.size() : zu) + QStringLiteral(" }"));
+        const QString neu
+            = QStringLiteral(", { Name:") + posten.left(zu < 0 ? posten.size() : zu) + QStringLiteral(" }");
+        liste.insert(klammer, neu);
+        index.ersetzt(liste, klammer, 0, neu.size());
         return;
     }
     const auto bis = [&](qsizetype i) { return i + 1 < orte.size() ? orte.at(i + 1) : qsizetype(-1); };
@@ -99,8 +214,8 @@ void posten_anwenden(QString& liste, const QString& posten, qint64 faktor, const
             continue;
         const QString alt = zaehl_text(liste, orte.at(i));
         summe = bzf::summe_begrenzt(zahl(alt), aenderung);
-        zahl_setzen(liste, orte.at(i), bis(i), alt, qMax<qint64>(summe, 0));
-        orte = eintraege_von(liste, name);
+        zahl_setzen(liste, index, orte.at(i), bis(i), alt, qMax<qint64>(summe, 0));
+        orte = index.eintraege(liste, name);
         break;
     }
     // What the free entry could not give comes from the mission-bound ones, the last first.
@@ -111,11 +226,29 @@ void posten_anwenden(QString& liste, const QString& posten, qint64 faktor, const
             continue;
         const QString alt = zaehl_text(liste, orte.at(i));
         summe = bzf::summe_begrenzt(summe, zahl(alt));
-        zahl_setzen(liste, orte.at(i), bis(i), alt, qMax<qint64>(summe, 0));
-        orte = eintraege_von(liste, name);
+        zahl_setzen(liste, index, orte.at(i), bis(i), alt, qMax<qint64>(summe, 0));
+        orte = index.eintraege(liste, name);
         if (summe > 0)
             break;
     }
+}
+
+// The index of the snapshots this thread changed last, beside the text each was made for. A
+// commander's snapshot is the result of the change before, kept as it was returned: the same
+// text (`selber_text`), which cannot have changed since, as the copy kept here shares it and any
+// change to a shared text makes a text of its own.
+struct gemerkter_index {
+    QString text;
+    namens_index index;
+};
+thread_local std::array<gemerkter_index, 4> t_gemerkt; // kein Modulzustand: a cache, what it finds is checked against the text
+thread_local size_t t_naechster_platz = 0; // kein Modulzustand: which place of that cache goes next
+
+// Only a text in memory of its own is kept by the copy: one over memory it does not own
+// (`QString::fromRawData`) could be another text at the same place later.
+bool eigener_speicher(const QString& text)
+{
+    return const_cast<QString::DataPointer&>(text.data_ptr()).d_ptr() != nullptr;
 }
 
 }
@@ -161,19 +294,38 @@ QString material_anzahl_veraendern(const ereignis& e, const QString& zusatz, con
         kategorie = kategorie_aus("Category");
     }
     QString ergebnis = liste;
+    size_t platz = t_gemerkt.size();
+    for (size_t i = 0; i < t_gemerkt.size() && platz == t_gemerkt.size(); ++i) {
+        if (eigener_speicher(liste) && bzf::selber_text(t_gemerkt[i].text, liste))
+            platz = i;
+    }
+    namens_index index;
+    if (platz < t_gemerkt.size())
+        index = std::exchange(t_gemerkt[platz].index, namens_index());
+    else
+        platz = t_naechster_platz++ % t_gemerkt.size();
     for (const teil& t : teile) {
         QStringList posten = t.text.split(QStringLiteral("Name:"), Qt::KeepEmptyParts, Qt::CaseInsensitive);
         if (posten.size() > 1)
             posten.removeFirst();
         for (const QString& p : posten)
-            posten_anwenden(ergebnis, p, t.faktor, kategorie);
+            posten_anwenden(ergebnis, index, p, t.faktor, kategorie);
     }
-    const QString alte_zeit = bzf::mynthfield(bzf::mynthfield(ergebnis, u"timestamp:", 2), u",", 1).trimmed();
+    // Field 1 at "," of field 2 at "timestamp:", without splitting the rest of the snapshot.
+    QString alte_zeit = bzf::wert_ansicht(ergebnis, u"timestamp:", u",").toString();
+    alte_zeit.remove(u'\r');
+    alte_zeit.remove(u'\n');
+    alte_zeit = alte_zeit.trimmed();
     if (!alte_zeit.isEmpty()) {
         const qsizetype p = bzf::finde(ergebnis, alte_zeit);
-        if (p >= 0)
-            ergebnis.replace(p, alte_zeit.size(), ereignis_zeitstempel(e));
+        if (p >= 0) {
+            const QString zeit = ereignis_zeitstempel(e);
+            ergebnis.replace(p, alte_zeit.size(), zeit);
+            index.ersetzt(ergebnis, p, alte_zeit.size(), zeit.size());
+        }
     }
+    if (eigener_speicher(ergebnis))
+        t_gemerkt[platz] = {ergebnis, std::move(index)};
     zentrale_variablen_festlegungen::flag_material_audatiert = true;
     return ergebnis;
 }

@@ -59,11 +59,13 @@ namespace {
 QString tag_text(const QDateTime& zeit) { return zeit.toString(QStringLiteral("yyMMdd")); }
 
 // The status line's progress; once a quit waits for the job, it says so in front, short enough
-// for the label to show the count beside it.
-void zeige_fortschritt()
+// for the label to show the count beside it. Sent for every file; the label is painted at once
+// only where `sofort` (the last file of a run, after which the window is free again) or where it
+// was not painted a moment ago.
+void zeige_fortschritt(bool sofort)
 {
     const QString vorn = flag_beenden_danach ? QStringLiteral("Beenden nach Neuaufbau: ") : QString();
-    Grund_funktionen::zeige_status(vorn + QString::number(naechste_datei) + e_anzahl);
+    Grund_funktionen::zeige_fortschritts_status(vorn + QString::number(naechste_datei) + e_anzahl, sofort);
 }
 
 // The job is over, ended or stopped: the timer is not to fire again, and a quit that waited for
@@ -121,13 +123,21 @@ void datei_wiedergeben(const QString& pfad, Datei_ein_und_ausgabe::journal_vorbe
     auto datei = std::make_shared<cl_datei>();
     datei->e_datei_name = QFileInfo(pfad).fileName();
     datei->zeilen_setzen(std::move(vorab->zeilen));
-    auto& aktuelle = Event_auswertung::cl_aktueller_dateifile;
-    const auto danach = qScopeGuard([&aktuelle, vorher = std::exchange(aktuelle, datei)] { aktuelle = vorher; });
-    // Its lines are those of the commander whose journal it is, from its first line on: with two
-    // game accounts the journals of both stand in the folder, one after the other.
-    Grund_funktionen::aktuelle_daten_des_files_setzen(*datei);
-    for (qsizetype i = 0; i < datei->events.size(); ++i)
-        Event_auswertung::event_auswertung(datei->events, i, pfad);
+    {
+        auto& aktuelle = Event_auswertung::cl_aktueller_dateifile;
+        const auto danach = qScopeGuard([&aktuelle, vorher = std::exchange(aktuelle, datei)] { aktuelle = vorher; });
+        // Its lines are those of the commander whose journal it is, from its first line on: with
+        // two game accounts the journals of both stand in the folder, one after the other.
+        Grund_funktionen::aktuelle_daten_des_files_setzen(*datei);
+        for (qsizetype i = 0; i < datei->events.size(); ++i)
+            Event_auswertung::event_auswertung(datei->events, i, pfad);
+    }
+    // The record goes with this file. What was prepared for its lines (a text for nearly every
+    // line) is freed on the read-in's threads, between their files, as the start's read-in does:
+    // freed here it cost the rebuild a twentieth of its time. A record still held elsewhere
+    // keeps it.
+    if (datei.use_count() == 1)
+        vorbereitung.entsorgen(datei->events.vorbereitung_abgeben());
 }
 
 void stapel()
@@ -149,7 +159,7 @@ void stapel()
             flag = false;
             return;
         }
-        zeige_fortschritt();
+        zeige_fortschritt(zaehler == k_dateien_pro_lauf - 1 || naechste_datei + 1 == e_dateien.size());
         emit Periodische_auswertung::meldungen().neuaufbau_fortschritt(naechste_datei, e_dateien.size());
         datei_wiedergeben(e_dateien.at(naechste_datei), vorbereitung, naechste_datei - erste);
         ++naechste_datei;
@@ -270,7 +280,7 @@ bool beenden_aufschieben()
         return false;
     flag_beenden_danach = true;
     if (!flag_erster_lauf)
-        zeige_fortschritt();
+        zeige_fortschritt(true);
     return true;
 }
 

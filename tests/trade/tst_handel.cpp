@@ -108,6 +108,9 @@ private slots:
 
     void materialzaehlung_data();
     void materialzaehlung();
+    void materialzaehlung_ganzer_text_data();
+    void materialzaehlung_ganzer_text();
+    void materialzaehlung_in_folge();
     void schiffsladung_data();
     void schiffsladung();
     void unter_null_einmal_gemeldet();
@@ -182,6 +185,141 @@ void tst_handel::materialzaehlung()
         QVERIFY2(!neu.contains(nicht_mehr), qPrintable(neu));
     QVERIFY(neu.startsWith(QStringLiteral("{ timestamp:2025-03-14T11:00:00Z,")));
     QVERIFY(zvf::flag_material_audatiert);
+}
+
+// The whole snapshot after one change event, where finding a name's entries has its traps: a
+// name that begins another, letter case on either side, a name at the list's very end, damaged
+// lists, names that are not in the list, counts that would go below 0, several items of one
+// event whose counts change length, and a count rewritten across another entry's name.
+void tst_handel::materialzaehlung_ganzer_text_data()
+{
+    QTest::addColumn<QString>("event");
+    QTest::addColumn<QString>("rest");
+    QTest::addColumn<QString>("liste");
+    QTest::addColumn<QString>("erwartet");
+
+    // A snapshot of the hour `stunde` whose Raw list is `raw` (with its "]").
+    const auto mat = [](const char* stunde, const QString& raw) {
+        return QStringLiteral("{ timestamp:2025-03-14T%1:00:00Z, event:Materials, Raw:[ %2, Manufactured:[ ], Encoded:[ ] }")
+            .arg(QLatin1String(stunde), raw);
+    };
+    const QString iron3 = QStringLiteral("Category:Raw, Name:iron, Count:3");
+    const auto roh = [](const char* text) { return QString::fromUtf8(text); };
+    QTest::newRow("Praefix steht vorn")
+        << "MaterialCollected" << iron3 << mat("10", roh("{ Name:ironore, Count:7 }, { Name:iron, Count:50 } ]"))
+        << mat("11", roh("{ Name:ironore, Count:7 }, { Name:iron, Count:53 } ]"));
+    QTest::newRow("nur der laengere Name") << "MaterialCollected" << iron3 << mat("10", roh("{ Name:ironore, Count:7 } ]"))
+                                           << mat("11", roh("{ Name:ironore, Count:7 } , { Name:iron, Count:3  }]"));
+    QTest::newRow("kuerzerer Name gesucht")
+        << "MaterialCollected" << "Category:Raw, Name:ironor, Count:3"
+        << mat("10", roh("{ Name:ironore, Count:7 }, { Name:iron, Count:50 } ]"))
+        << mat("11", roh("{ Name:ironore, Count:7 }, { Name:iron, Count:50 } , { Name:ironor, Count:3  }]"));
+    QTest::newRow("Liste gross") << "MaterialCollected" << iron3 << mat("10", roh("{ Name:IRON, Count:50 } ]"))
+                                 << mat("11", roh("{ Name:IRON, Count:53 } ]"));
+    QTest::newRow("Ereignis gross") << "MaterialCollected" << "Category:Raw, Name:IrOn, Count:3"
+                                    << mat("10", roh("{ Name:iron, Count:50 } ]")) << mat("11", roh("{ Name:iron, Count:53 } ]"));
+    QTest::newRow("Schluessel klein") << "MaterialCollected" << iron3 << mat("10", roh("{ name:iron, count:50 } ]"))
+                                      << mat("11", roh("{ name:iron, Count:53 } ]"));
+    QTest::newRow("Name am Ende der Liste")
+        << "MaterialCollected" << iron3
+        << QStringLiteral("{ timestamp:2025-03-14T10:00:00Z, event:Materials, Raw:[ { Name:iron")
+        << QStringLiteral("{ timestamp:2025-03-14T11:00:00Z, event:Materials, Raw:[ { Name:iron");
+    // The count is taken and set where the next "Count:" stands, in the next entry.
+    QTest::newRow("Eintrag ohne Anzahl") << "MaterialCollected" << iron3
+                                         << mat("10", roh("{ Name:iron }, { Name:gold, Count:5 } ]"))
+                                         << mat("11", roh("{ Name:iron }, { Name:gold, Count:8 } ]"));
+    QTest::newRow("doppelt") << "Synthesis" << "Name:X, Materials:[ { Name:iron, Count:4 } ]"
+                             << mat("10", roh("{ Name:iron, Count:2 }, { Name:iron, Count:5 } ]"))
+                             << mat("11", roh("{ Name:iron, Count:0 }, { Name:iron, Count:5 } ]"));
+    QTest::newRow("nicht in der Liste, ab") << "Synthesis" << "Name:X, Materials:[ { Name:gold, Count:4 } ]"
+                                            << mat("10", roh("{ Name:iron, Count:2 } ]"))
+                                            << mat("11", roh("{ Name:iron, Count:2 } ]"));
+    QTest::newRow("nicht in der Liste, dazu") << "MaterialCollected" << "Category:Raw, Name:gold, Count:4"
+                                              << mat("10", roh("{ Name:iron, Count:2 } ]"))
+                                              << mat("11", roh("{ Name:iron, Count:2 } , { Name:gold, Count:4  }]"));
+    QTest::newRow("unter 0") << "Synthesis" << "Name:X, Materials:[ { Name:iron, Count:9 }, { Name:zinc, Count:1 } ]"
+                             << mat("10", roh("{ Name:iron, Count:8 }, { Name:zinc, Count:1 } ]"))
+                             << mat("11", roh("{ Name:iron, Count:0 }, { Name:zinc, Count:0 } ]"));
+    QTest::newRow("Anzahl wird laenger") << "Synthesis"
+                                         << "Name:X, Materials:[ { Name:iron, Count:-95 }, { Name:zinc, Count:2 } ]"
+                                         << mat("10", roh("{ Name:iron, Count:5 }, { Name:zinc, Count:10 } ]"))
+                                         << mat("11", roh("{ Name:iron, Count:100 }, { Name:zinc, Count:8 } ]"));
+    QTest::newRow("Tausch, Anzahl wird kuerzer")
+        << "MaterialTrade"
+        << "TraderType:raw, Paid:{ Material:iron, Category:Raw, Quantity:95 }, Received:{ Material:zinc, Quantity:1 }"
+        << mat("10", roh("{ Name:iron, Count:100 }, { Name:zinc, Count:9 } ]"))
+        << mat("11", roh("{ Name:iron, Count:5 }, { Name:zinc, Count:10 } ]"));
+    QTest::newRow("Name in anderem Schluessel") << "MaterialCollected" << iron3
+                                                << mat("10", roh("{ Name:gold, LocName:iron, Count:3 } ]"))
+                                                << mat("11", roh("{ Name:gold, LocName:iron, Count:6 } ]"));
+    // The count text runs up to the next ",": rewriting it takes the gold entry with it.
+    QTest::newRow("Anzahl ueber einen Namen")
+        << "MaterialTrade" << "TraderType:raw, Paid:{ Material:iron, Quantity:1 }, Received:{ Material:gold, Quantity:2 }"
+        << mat("10", roh("{ Name:iron, Count:5 Name:gold } ]"))
+        << mat("11", roh("{ Name:iron, Count:4 } , { Name:gold, Count:2  }]"));
+    QTest::newRow("Name mit Blank") << "EngineerCraft" << "Ingredients:[ { Name:iron } ]"
+                                    << mat("10", roh("{ Name:iron }, { Name:zinc, Count:4 } ]"))
+                                    << mat("11", roh("{ Name:iron }, { Name:zinc, Count:4 } ]"));
+    // The Kelvin sign folds to "k".
+    QTest::newRow("Kelvin-Zeichen in der Liste") << "Synthesis" << "Name:X, Materials:[ { Name:kupfer, Count:1 } ]"
+                                                 << mat("10", roh("{ Name:\u212Aupfer, Count:4 } ]"))
+                                                 << mat("11", roh("{ Name:\u212Aupfer, Count:3 } ]"));
+    QTest::newRow("Umlaut im Ereignis") << "Synthesis" << roh("Name:X, Materials:[ { Name:k\u00E4se, Count:1 } ]")
+                                        << mat("10", roh("{ Name:K\u00C4SE, Count:4 } ]"))
+                                        << mat("11", roh("{ Name:K\u00C4SE, Count:3 } ]"));
+    // The time stands where the first entry seems to: the count found behind it is the real
+    // entry's, which it may not set; the time is then written over that first "entry".
+    QTest::newRow("Zeit wie ein Name")
+        << "MaterialCollected" << iron3
+        << QStringLiteral("{ timestamp:Name:iron, event:Materials, Raw:[ { Name:iron, Count:50 } ] }")
+        << QStringLiteral("{ timestamp:2025-03-14T11:00:00Z, event:Materials, Raw:[ { Name:iron, Count:50 } ] }");
+}
+
+void tst_handel::materialzaehlung_ganzer_text()
+{
+    QFETCH(QString, event);
+    QFETCH(QString, rest);
+    QFETCH(QString, liste);
+    QFETCH(QString, erwartet);
+    const ereignis e = korvane_test::ereignis_aus_zeile(zeile(QStringLiteral("2025-03-14T11:00:00Z"), event, rest));
+    QCOMPARE(gf::material_anzahl_veraendern(e, {}, liste), erwartet);
+}
+
+// A snapshot changed by one event after the other, each result the next one's list, as the
+// commander keeps it: each step gives what the same step gives on a fresh copy of the text, also
+// where the list was changed elsewhere between two events.
+void tst_handel::materialzaehlung_in_folge()
+{
+    QString liste = QStringLiteral(
+        "{ timestamp:2025-03-14T10:00:00Z, event:Materials, Raw:[ { Name:iron, Count:8 }, { Name:ironore, Count:9 } ], "
+        "Manufactured:[ ], Encoded:[ ] }");
+    const QStringList schritte{
+        QStringLiteral("MaterialCollected|Category:Raw, Name:iron, Count:2"),
+        QStringLiteral("MaterialCollected|Category:Raw, Name:ironore, Count:1"),
+        QStringLiteral("MaterialCollected|Category:Raw, Name:zinc, Count:5"),
+        QStringLiteral("Synthesis|Name:X, Materials:[ { Name:iron, Count:3 }, { Name:zinc, Count:1 } ]"),
+        QStringLiteral("anders"),
+        QStringLiteral("Synthesis|Name:X, Materials:[ { Name:iron, Count:1 } ]"),
+        QStringLiteral("MaterialCollected|Category:Raw, Name:iron, Count:100"),
+    };
+    int minute = 0;
+    for (const QString& s : schritte) {
+        if (s == QStringLiteral("anders")) {
+            // Changed in place by another part of the program: the entries moved.
+            liste.replace(QStringLiteral("{ Name:iron, Count:7 }, "), QString());
+            liste.replace(QStringLiteral("Raw:[ "), QStringLiteral("Raw:[ { Name:iron, Count:40 }, "));
+            continue;
+        }
+        const ereignis e = korvane_test::ereignis_aus_zeile(
+            zeile(QStringLiteral("2025-03-14T11:%1:00Z").arg(++minute, 2, 10, QLatin1Char('0')), s.section(u'|', 0, 0),
+                  s.section(u'|', 1)));
+        const QString frisch(liste.constData(), liste.size());
+        const QString auf_kopie = gf::material_anzahl_veraendern(e, {}, frisch);
+        liste = gf::material_anzahl_veraendern(e, {}, liste);
+        QCOMPARE(liste, auf_kopie);
+    }
+    QCOMPARE(liste, QStringLiteral("{ timestamp:2025-03-14T11:06:00Z, event:Materials, Raw:[ { Name:iron, Count:139 }, "
+                                    "{ Name:ironore, Count:10 } , { Name:zinc, Count:4  }], Manufactured:[ ], Encoded:[ ] }"));
 }
 
 // Single changes of the ship's hold, matched by the whole commodity name.

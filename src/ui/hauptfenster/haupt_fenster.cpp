@@ -36,6 +36,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDateTimeEdit>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
@@ -92,11 +93,19 @@ Haupt_fenster::Haupt_fenster(QWidget* parent) : haupt_fenster_basis(parent)
         connect(&aenderungs_meldungen::ticks(), &tick_meldungen::verbindungs_hinweis, this,
                 &Haupt_fenster::fehlerzeile_zeigen);
     }
+    // The label is painted at once, for the window thread may be busy for long after; a count
+    // sent for every file of the rebuild is painted at most every 50 ms (the eye sees it rise no
+    // better, and a paint per file cost the rebuild a twentieth of its time), its text set each
+    // time, so the next paint shows the newest.
     if (la_anzeige_status)
-        connect(&zustand, &spiel_zustand_meldungen::status, this, [this](const QString& text) {
-            la_anzeige_status->setText(text);
-            la_anzeige_status->repaint();
-        });
+        connect(&zustand, &spiel_zustand_meldungen::status, this,
+                [this, &zustand, gezeichnet = QElapsedTimer()](const QString& text) mutable {
+                    la_anzeige_status->setText(text);
+                    if (zustand.status_darf_warten() && gezeichnet.isValid() && gezeichnet.elapsed() < 50)
+                        return;
+                    la_anzeige_status->repaint();
+                    gezeichnet.start();
+                });
     if (La_anzeige_letztes_event && la_akt_event_zeit)
         connect(&zustand, &spiel_zustand_meldungen::letztes_event, this, [this](const QString& name, const QString& zeit) {
             La_anzeige_letztes_event->setText(name);

@@ -638,6 +638,56 @@ private slots:
         QCOMPARE(f.la_akt_event_zeit->text(), QStringLiteral("01.03.3312 12:00"));
     }
 
+    // The status label is painted while the window thread is still busy: every status text at
+    // once, and so a rebuild's count for the last file of a run; a count for one of the files
+    // before may wait for the next paint, but the label holds it already. A status text sent
+    // right after such a count is painted at once all the same.
+    void statuszeile_zeichnet_waehrend_der_arbeit()
+    {
+        Haupt_fenster f;
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        QStringList gezeichnet;
+        struct maler : QObject {
+            QStringList* texte = nullptr;
+            bool eventFilter(QObject* o, QEvent* e) override
+            {
+                if (e->type() == QEvent::Paint)
+                    texte->append(static_cast<QLabel*>(o)->text());
+                return false;
+            }
+        } beobachter;
+        beobachter.texte = &gezeichnet;
+        f.la_anzeige_status->installEventFilter(&beobachter);
+        QCoreApplication::processEvents();
+        gezeichnet.clear();
+
+        QStringList gesendet{QStringLiteral("Lese Journaldateien ein")};
+        Grund_funktionen::zeige_status(gesendet.back());
+        QCOMPARE(gezeichnet, gesendet);
+        for (int datei = 0; datei < 24; ++datei) {
+            gesendet.append(QStringLiteral("%1 von 25 Dateien bearbeitet").arg(datei));
+            Grund_funktionen::zeige_fortschritts_status(gesendet.back(), false);
+            QCOMPARE(f.la_anzeige_status->text(), gesendet.back());
+        }
+        gesendet.append(QStringLiteral("24 von 25 Dateien bearbeitet"));
+        Grund_funktionen::zeige_fortschritts_status(gesendet.back(), true);
+        QCOMPARE(gezeichnet.back(), gesendet.back());
+        gesendet.append(QStringLiteral("25 von 26 Dateien bearbeitet"));
+        Grund_funktionen::zeige_fortschritts_status(gesendet.back(), false);
+        gesendet.append(QStringLiteral("Lade Ticks"));
+        Grund_funktionen::zeige_status(gesendet.back());
+        QCOMPARE(gezeichnet.back(), gesendet.back());
+        f.la_anzeige_status->removeEventFilter(&beobachter);
+        // Each paint showed the text of its moment: the texts painted came in the order sent.
+        qsizetype naechster = 0;
+        for (const QString& text : gezeichnet) {
+            naechster = gesendet.indexOf(text, naechster);
+            QVERIFY2(naechster >= 0, qPrintable(gezeichnet.join(u'|')));
+            ++naechster;
+        }
+    }
+
     // The data tab's read-in period with its longest row chosen, at the design font and at the
     // setting 16: whole where it fits, else a beginning and "..", never a letter cut in half.
     void einlese_zeitraum_mit_punkten_data()
