@@ -7,24 +7,32 @@ namespace entsorgung {
 namespace {
 
 // Per thread: a read-in hands over only what its own evaluating thread lets go of.
-thread_local std::function<void(std::shared_ptr<const void>)> t_ziel; // kein Modulzustand: set only while a read-in runs, one per thread
+thread_local sammlung* t_ziel = nullptr; // kein Modulzustand: set only while a read-in runs, one per thread
 
 }
 
 void abgeben(std::shared_ptr<const void> was)
 {
     if (was && t_ziel)
-        t_ziel(std::move(was));
+        t_ziel->push_back(std::move(was));
 }
 
-uebergabe::uebergabe(std::function<void(std::shared_ptr<const void>)> ziel)
-    : m_vorher(std::exchange(t_ziel, std::move(ziel)))
+std::shared_ptr<const void> zusammen(std::shared_ptr<const void> weg, sammlung& liegen)
+{
+    if (liegen.empty())
+        return weg;
+    liegen.push_back(std::move(weg));
+    return std::make_shared<sammlung>(std::exchange(liegen, {}));
+}
+
+uebergabe::uebergabe(sammlung& ziel)
+    : m_vorher(std::exchange(t_ziel, &ziel))
 {
 }
 
 uebergabe::~uebergabe()
 {
-    t_ziel = std::move(m_vorher);
+    t_ziel = m_vorher;
 }
 
 }

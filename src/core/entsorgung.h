@@ -7,25 +7,31 @@
 // record merely loses one reference there. Outside a read-in (live reading) it is freed at once,
 // as before.
 
-#include <functional>
 #include <memory>
+#include <vector>
 
 namespace entsorgung {
 
 // Frees `was` on a thread of the running read-in of this thread, or here at once outside one.
 void abgeben(std::shared_ptr<const void> was);
 
-// While it lives, `abgeben` on this thread hands over to `ziel` (a read-in's threads); the one
+// What `abgeben` collects while a read-in runs on this thread, for the read-in to hand to its
+// threads with the next file's prepared data (one hand-over, one thread woken, per file).
+using sammlung = std::vector<std::shared_ptr<const void>>;
+
+// `weg` and what `liegen` collected as one thing to free (`liegen` is left empty).
+std::shared_ptr<const void> zusammen(std::shared_ptr<const void> weg, sammlung& liegen);
+
+// While it lives, `abgeben` on this thread puts what it is given into `ziel`; the collection
 // before it comes back at its end.
 class uebergabe {
 public:
-    explicit uebergabe(std::function<void(std::shared_ptr<const void>)> ziel);
+    explicit uebergabe(sammlung& ziel);
     ~uebergabe();
     uebergabe(const uebergabe&) = delete;
     uebergabe& operator=(const uebergabe&) = delete;
 
 private:
-    std::function<void(std::shared_ptr<const void>)> m_vorher;
+    sammlung* m_vorher;
 };
-
 }

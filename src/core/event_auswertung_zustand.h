@@ -190,6 +190,9 @@ inline constexpr qint64 k_kein_ende = 99999999999999LL;
     X(qint64, m_live_grenze_sekunde, std::numeric_limits<qint64>::min())                            \
     /* the clock the mark was worked out by (`Uhr::stand`) */                                         \
     X(quint64, m_live_grenze_uhr, 0)                                                                 \
+    /* room for the next second's time text: the text of the second before last, written into   */  \
+    /* anew once nothing shares it (never read as a time)                                       */  \
+    X(QString, m_zeitstempel_reserve, {})                                                            \
     /* the journal lines handed to the dispatcher so far, and by the run before (the stored     */  \
     /* progress): a line read again is not live and tells the player nothing a second time     */  \
     X(gelesene_zeilen, c_gelesene_zeilen, {})                                                        \

@@ -548,7 +548,7 @@ bool gleicher_zeitstempel(const QString& gespeichert, QStringView zeitstempel)
 // otherwise it is made anew and the one it replaces is kept aside instead.
 void zeitstempel_uebernehmen(QString& ziel, QStringView neu)
 {
-    thread_local QString reserve; // kein Modulzustand: room for the next text, never read as one
+    QString& reserve = m_zeitstempel_reserve;
     if (reserve.size() == neu.size() && reserve.isDetached())
         std::copy(neu.begin(), neu.end(), reserve.data());
     else

@@ -148,8 +148,8 @@ void event_auswertung_von_files1()
     Datei_ein_und_ausgabe::journal_vorbereitung vorbereitung(std::move(auftraege));
     // The unsold data a death or a sale lets go of are freed there as well, handed over with
     // what was prepared for the file (one hand-over, one thread woken, per file).
-    std::vector<std::shared_ptr<const void>> liegen;
-    const entsorgung::uebergabe uebergabe([&liegen](std::shared_ptr<const void> was) { liegen.push_back(std::move(was)); });
+    entsorgung::sammlung liegen;
+    const entsorgung::uebergabe uebergabe(liegen);
     QByteArray puffer; // for a file not read ahead
     bool gelesen = false;
     for (qsizetype i = 0; i < dateien.size(); ++i) {
@@ -160,12 +160,7 @@ void event_auswertung_von_files1()
         // files the game may still write) keep their lines, and nothing prepared for them.
         const auto freigeben_ausser_neuester = [&datei, &vorbereitung, &liegen] {
             // What was prepared for it is freed on the read-in's threads, between their files.
-            std::shared_ptr<const void> weg = datei->events.vorbereitung_abgeben();
-            if (!liegen.empty()) {
-                liegen.push_back(std::move(weg));
-                weg = std::make_shared<std::vector<std::shared_ptr<const void>>>(std::exchange(liegen, {}));
-            }
-            vorbereitung.entsorgen(std::move(weg));
+            vorbereitung.entsorgen(entsorgung::zusammen(datei->events.vorbereitung_abgeben(), liegen));
             const auto& liste = Grund_funktionen::geladene_dateien;
             if ((liste.isEmpty() || datei != liste.back()) && !Live_leser::wird_verfolgt(*datei))
                 datei->zeilen_freigeben();

@@ -94,7 +94,8 @@ void einrichten()
 }
 
 // Replays the file at `pfad`, read ahead as `vorab` (read here when it was not).
-void datei_wiedergeben(const QString& pfad, Datei_ein_und_ausgabe::journal_vorbereitung& vorbereitung, qsizetype nr)
+void datei_wiedergeben(const QString& pfad, Datei_ein_und_ausgabe::journal_vorbereitung& vorbereitung, qsizetype nr,
+                       entsorgung::sammlung& liegen)
 {
     namespace dio = Datei_ein_und_ausgabe;
     std::unique_ptr<dio::vorbereitete_datei> vorab = vorbereitung.nimm(nr);
@@ -135,9 +136,9 @@ void datei_wiedergeben(const QString& pfad, Datei_ein_und_ausgabe::journal_vorbe
     // The record goes with this file. What was prepared for its lines (a text for nearly every
     // line) is freed on the read-in's threads, between their files, as the start's read-in does:
     // freed here it cost the rebuild a twentieth of its time. A record still held elsewhere
-    // keeps it.
-    if (datei.use_count() == 1)
-        vorbereitung.entsorgen(datei->events.vorbereitung_abgeben());
+    // keeps it; what a death or a sale in it let go of goes in either case.
+    vorbereitung.entsorgen(
+        entsorgung::zusammen(datei.use_count() == 1 ? datei->events.vorbereitung_abgeben() : nullptr, liegen));
 }
 
 void stapel()
@@ -150,10 +151,10 @@ void stapel()
     for (qint64 i = erste; i < e_dateien.size() && i < erste + k_dateien_pro_lauf; ++i)
         auftraege.append({e_dateien.at(i), Datei_ein_und_ausgabe::vorbereitungs_art::text});
     Datei_ein_und_ausgabe::journal_vorbereitung vorbereitung(std::move(auftraege));
-    // The unsold data a death or a sale lets go of are freed there as well.
-    const entsorgung::uebergabe uebergabe([&vorbereitung](std::shared_ptr<const void> was) {
-        vorbereitung.entsorgen(std::move(was));
-    });
+    // The unsold data a death or a sale lets go of are freed there as well, with a file's
+    // prepared data.
+    entsorgung::sammlung liegen;
+    const entsorgung::uebergabe uebergabe(liegen);
     for (int zaehler = 0; zaehler < k_dateien_pro_lauf; ++zaehler) {
         if (naechste_datei >= e_dateien.size()) {
             flag = false;
@@ -161,7 +162,7 @@ void stapel()
         }
         zeige_fortschritt(zaehler == k_dateien_pro_lauf - 1 || naechste_datei + 1 == e_dateien.size());
         emit Periodische_auswertung::meldungen().neuaufbau_fortschritt(naechste_datei, e_dateien.size());
-        datei_wiedergeben(e_dateien.at(naechste_datei), vorbereitung, naechste_datei - erste);
+        datei_wiedergeben(e_dateien.at(naechste_datei), vorbereitung, naechste_datei - erste, liegen);
         ++naechste_datei;
         const auto& zeit = Event_auswertung::c_aktuelle_event_zeit;
         Grund_funktionen::zeige_letztes_event(zvf::e_letztes_bearbeites_event,

@@ -20,13 +20,13 @@ private slots:
         entsorgung::abgeben(std::move(frei));
         QVERIFY(frei_beobachtet.expired());
 
-        std::vector<std::shared_ptr<const void>> aussen;
-        std::vector<std::shared_ptr<const void>> innen;
+        entsorgung::sammlung aussen;
+        entsorgung::sammlung innen;
         std::weak_ptr<int> beobachtet;
         {
-            const entsorgung::uebergabe a([&aussen](std::shared_ptr<const void> was) { aussen.push_back(std::move(was)); });
+            const entsorgung::uebergabe a(aussen);
             {
-                const entsorgung::uebergabe b([&innen](std::shared_ptr<const void> was) { innen.push_back(std::move(was)); });
+                const entsorgung::uebergabe b(innen);
                 auto wert = std::make_shared<int>(2);
                 beobachtet = wert;
                 entsorgung::abgeben(std::move(wert));
