@@ -89,6 +89,15 @@ struct schirm_dienste : AufzeichnendeDienste {
     }
 };
 
+// The program's variables, the side windows' wiring and the window scale of this screen, as the
+// start sets them up.
+void wie_beim_start()
+{
+    zvf::definiere_grundvariablen();
+    fenster_zugang::seitenfenster_verbinden();
+    Korvane::lege_massstab_fest(QGuiApplication::primaryScreen()->availableGeometry().size());
+}
+
 // The row `tag` of test function `funktion` on its screen `schirm`, from the run of this program
 // on that screen with all that screen's rows (made at the first of them).
 bool auf_anderem_schirm(QSize schirm, const QString& funktion, const QString& tag, const QStringList& tags)
@@ -138,9 +147,7 @@ private slots:
     {
         QFETCH(bool, vom_spieler);
         schirm_dienste dienste;
-        zvf::definiere_grundvariablen();
-        fenster_zugang::seitenfenster_verbinden();
-        Korvane::lege_massstab_fest(QGuiApplication::primaryScreen()->availableGeometry().size());
+        wie_beim_start();
         Uhr::setze_jetzt(QDateTime(QDate(2026, 12, 14), QTime(12, 0), Qt::UTC));
         Event_auswertung::c_aktive_missionen = {mission(1, 20261215084400)};
         QPointer<Haupt_fenster> haupt = anordnung::haupt_fenster_zeigen(false);
@@ -192,9 +199,7 @@ private slots:
             return;
         }
         schirm_dienste dienste;
-        zvf::definiere_grundvariablen();
-        fenster_zugang::seitenfenster_verbinden();
-        Korvane::lege_massstab_fest(QGuiApplication::primaryScreen()->availableGeometry().size());
+        wie_beim_start();
         Uhr::setze_jetzt(QDateTime(QDate(2026, 12, 14), QTime(12, 0), Qt::UTC));
         Event_auswertung::c_aktive_missionen = {mission(1, 20261215084400), mission(2, 20261214222800), mission(3, 20261215120000)};
         // Without the "?" buttons, which the overlay keeps clear of on every page (it is made
@@ -319,9 +324,7 @@ private slots:
         QFETCH(int, welches);
         QFETCH(bool, offen);
         schirm_dienste dienste;
-        zvf::definiere_grundvariablen();
-        fenster_zugang::seitenfenster_verbinden();
-        Korvane::lege_massstab_fest(QGuiApplication::primaryScreen()->availableGeometry().size());
+        wie_beim_start();
         QPointer<Haupt_fenster> haupt = anordnung::haupt_fenster_zeigen(true);
         QVERIFY(QTest::qWaitForWindowExposed(haupt));
         QPointer<QWidget> menue = welches == 0 ? static_cast<QWidget*>(vyk_einstellungen::zeige())
@@ -533,9 +536,7 @@ private slots:
         fenstermanager_nachbilden(true);
         const auto ohne = qScopeGuard([] { fenstermanager_nachbilden(false); });
         schirm_dienste dienste;
-        zvf::definiere_grundvariablen();
-        fenster_zugang::seitenfenster_verbinden();
-        Korvane::lege_massstab_fest(QGuiApplication::primaryScreen()->availableGeometry().size());
+        wie_beim_start();
         QPointer<Haupt_fenster> haupt = anordnung::haupt_fenster_zeigen(true);
         QVERIFY(QTest::qWaitForWindowExposed(haupt));
         QList<std::tuple<QString, fenster, QPointer<QWidget>>> reihe;
