@@ -2,6 +2,7 @@
 // ShipLocker snapshot, in the game's own text form.
 
 #include "journal/materialien.h"
+#include "journal/materialien_zustand.h"
 
 #include "core/basiczusatzfunktionen.h"
 #include "core/ereignis_zeit.h"
@@ -233,16 +234,14 @@ void posten_anwenden(QString& liste, namens_index& index, const QString& posten,
     }
 }
 
-// The index of the snapshots this thread changed last, beside the text each was made for. A
-// commander's snapshot is the result of the change before, kept as it was returned: the same
-// text (`selber_text`), which cannot have changed since, as the copy kept here shares it and any
-// change to a shared text makes a text of its own.
+// A snapshot's index beside the text it was made for. A commander's snapshot is the result of
+// the change before, kept as it was returned: the same text (`selber_text`), which cannot have
+// changed since, as the copy kept here shares it and any change to a shared text makes a text of
+// its own.
 struct gemerkter_index {
     QString text;
     namens_index index;
 };
-thread_local std::array<gemerkter_index, 4> t_gemerkt; // kein Modulzustand: a cache, what it finds is checked against the text
-thread_local size_t t_naechster_platz = 0; // kein Modulzustand: which place of that cache goes next
 
 // Only a text in memory of its own is kept by the copy: one over memory it does not own
 // (`QString::fromRawData`) could be another text at the same place later.
@@ -254,6 +253,13 @@ bool eigener_speicher(const QString& text)
 }
 
 namespace Grund_funktionen {
+
+struct material_merker {
+    std::array<gemerkter_index, 4> plaetze;
+    size_t naechster_platz = 0; // which place goes next
+};
+
+void materialien_zustand_zuruecksetzen() { KORVANE_MATERIALIEN_ZUSTAND(KORVANE_MODULWERT_ZURUECKSETZEN) }
 
 QString material_anzahl_veraendern(const ereignis& e, const QString& zusatz, const QString& liste)
 {
@@ -294,16 +300,19 @@ QString material_anzahl_veraendern(const ereignis& e, const QString& zusatz, con
         kategorie = kategorie_aus("Category");
     }
     QString ergebnis = liste;
-    size_t platz = t_gemerkt.size();
-    for (size_t i = 0; i < t_gemerkt.size() && platz == t_gemerkt.size(); ++i) {
-        if (eigener_speicher(liste) && bzf::selber_text(t_gemerkt[i].text, liste))
+    if (!c_material_merker)
+        c_material_merker = std::make_shared<material_merker>();
+    auto& gemerkt = c_material_merker->plaetze;
+    size_t platz = gemerkt.size();
+    for (size_t i = 0; i < gemerkt.size() && platz == gemerkt.size(); ++i) {
+        if (eigener_speicher(liste) && bzf::selber_text(gemerkt[i].text, liste))
             platz = i;
     }
     namens_index index;
-    if (platz < t_gemerkt.size())
-        index = std::exchange(t_gemerkt[platz].index, namens_index());
+    if (platz < gemerkt.size())
+        index = std::exchange(gemerkt[platz].index, namens_index());
     else
-        platz = t_naechster_platz++ % t_gemerkt.size();
+        platz = c_material_merker->naechster_platz++ % gemerkt.size();
     for (const teil& t : teile) {
         QStringList posten = t.text.split(QStringLiteral("Name:"), Qt::KeepEmptyParts, Qt::CaseInsensitive);
         if (posten.size() > 1)
@@ -325,7 +334,7 @@ QString material_anzahl_veraendern(const ereignis& e, const QString& zusatz, con
         }
     }
     if (eigener_speicher(ergebnis))
-        t_gemerkt[platz] = {ergebnis, std::move(index)};
+        gemerkt[platz] = {ergebnis, std::move(index)};
     zentrale_variablen_festlegungen::flag_material_audatiert = true;
     return ergebnis;
 }

@@ -12,6 +12,7 @@
 #include "journal/kolonisation_zustand.h"
 #include "journal/live_leser_zustand.h"
 #include "journal/live_stand.h"
+#include "journal/materialien_zustand.h"
 #include "journal/zusatzdaten.h"
 #include "journal/zwischenstand_zustand.h"
 #include "core/datei_ein_und_ausgabe_zustand.h"
@@ -44,6 +45,7 @@ void alle_module_zuruecksetzen()
     Live_leser::setze_zustand_zurueck();
     Live_stand::setze_zustand_zurueck();
     Zwischenstand::setze_zustand_zurueck();
+    Grund_funktionen::materialien_zustand_zuruecksetzen();
     // bgs
     Event_auswertung::tick_zeiten_zuruecksetzen();
     Inara_fraktions_bearbeitung::setze_zustand_zurueck();
