@@ -3,10 +3,12 @@
 // the start day are replayed, one day of files per step. Prints the whole time and the longest
 // step (the longest the window is held), with the data folder a temporary one.
 //
-//   bench_neuberechnung [--dump] [--ticks FILE] [start day yyyy-mm-dd] [journal folder] [passes]
+//   bench_neuberechnung [--dump] [--ticks FILE] [--faeden N] [start day yyyy-mm-dd] [journal folder] [passes]
 //   start day: default 2023-04-23 (the week of 16 to 23 April 2023 in the project's journals)
 //   --ticks:   the tick times from FILE (yyyymmddhhmmss UTC a line); default one tick a day at
 //              14:00 UTC over the week
+//   --faeden:  the read-in's threads (the evaluating one included); default as many as the
+//              machine has cores
 //   --dump:    the booked tick results as tab-separated lines on stdout; figures on stderr
 
 #include "bench_daten.h"
@@ -14,6 +16,7 @@
 #include "bgs/tick_liste.h"
 #include "core/cl_datei.h"
 #include "core/ed_tick_ergebnis.h"
+#include "core/datei_ein_und_ausgabe_zustand.h"
 #include "core/grund_funktionen_zustand.h"
 #include "core/textdaten.h"
 #include "core/uhr.h"
@@ -43,9 +46,11 @@ struct ergebnis {
     qint64 schritte = 0;
 };
 
-void einrichten(const QString& ordner, const QString& daten, const QDate& start_tag, const QString& tick_datei)
+void einrichten(const QString& ordner, const QString& daten, const QDate& start_tag, const QString& tick_datei,
+                int faeden)
 {
     Grund_funktionen::alle_module_zuruecksetzen();
+    Datei_ein_und_ausgabe::w_einlese_faeden = faeden;
     Grund_funktionen::alle_anbindungen_einrichten();
     Uhr::setze_jetzt(QDateTime(start_tag, QTime(12, 0), QTimeZone::utc()));
     zvf::zeit_zone = QTimeZone::utc();
@@ -96,10 +101,14 @@ int main(int argc, char** argv)
     QStringList args = app.arguments();
     bool dump = false;
     QString tick_datei;
+    int faeden = 0;
     for (qsizetype i = 1; i < args.size();) {
         if (args.at(i) == QLatin1String("--dump")) {
             dump = true;
             args.removeAt(i);
+        } else if (args.at(i) == QLatin1String("--faeden") && i + 1 < args.size()) {
+            faeden = std::max(1, args.at(i + 1).toInt());
+            args.remove(i, 2);
         } else if (args.at(i) == QLatin1String("--ticks") && i + 1 < args.size()) {
             tick_datei = args.at(i + 1);
             args.remove(i, 2);
@@ -126,7 +135,7 @@ int main(int argc, char** argv)
 
     ergebnis bestes;
     for (int i = 0; i < durchgaenge; ++i) {
-        einrichten(ordner, daten.path(), start_tag, tick_datei);
+        einrichten(ordner, daten.path(), start_tag, tick_datei, faeden);
         const ergebnis e = ein_durchgang();
         if (i == 0 || e.gesamt_ms < bestes.gesamt_ms)
             bestes = e;

@@ -161,7 +161,7 @@ void journal_zeilen::roh_anhaengen(qsizetype ab, qsizetype laenge)
     m_elemente.append({ab, qint32(laenge), -1});
 }
 
-void journal_zeilen::vorbereiten(const namens_auswahl& auswahl)
+void journal_zeilen::vorbereiten(const namens_auswahl& auswahl, const std::atomic<bool>* abbrechen)
 {
     auto v = std::make_shared<vorbereitung>();
     v->zeilen.resize(size_t(m_elemente.size()));
@@ -171,6 +171,9 @@ void journal_zeilen::vorbereiten(const namens_auswahl& auswahl)
     v->doppelpunkte_ab.reserve(size_t(m_elemente.size()) / 2 + 1);
     v->stellen_ab.reserve(size_t(m_elemente.size()) / 2 + 1);
     for (qsizetype i = 0; i < m_elemente.size(); ++i) {
+        // Asked every few hundred lines: a file let go while it is prepared is left at once.
+        if (abbrechen && i % 256 == 0 && abbrechen->load(std::memory_order_relaxed))
+            return;
         const QLatin1StringView bytes = roh(i);
         if (bytes.isNull())
             continue;

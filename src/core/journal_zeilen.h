@@ -10,6 +10,7 @@
 // held as a view; the few others (lines with other bytes, an event followed by text outside
 // events, elements added by the live reader or a test) are held as finished texts.
 
+#include <atomic>
 #include <QByteArray>
 #include <QLatin1StringView>
 #include <QList>
@@ -101,7 +102,8 @@ public:
     // whose head cannot be read from the bytes alone. The dispatcher then takes both from here
     // instead of making them; what it gets is what it would have made. Only the thread that
     // holds these lines may call it; any change to the elements lets go of what it prepared.
-    void vorbereiten(const namens_auswahl& auswahl);
+    // Once `abbrechen` is set it stops and prepares nothing (the lines are as they were).
+    void vorbereiten(const namens_auswahl& auswahl, const std::atomic<bool>* abbrechen = nullptr);
     // Whether element `i`'s head was read ahead: `gelesen` with `kopf` pointing into these lines
     // (as `Grund_funktionen::event_kopf_aus_roh` would fill it), `nicht_lesbar` when that
     // reading failed, `offen` when nothing was prepared for the element.

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <deque>
 #include <exception>
 #include <utility>
 
@@ -38,6 +39,70 @@ constexpr qint64 k_max_vorrat_bytes = 48LL * 1024 * 1024;
 // More threads than this do not help: the caller evaluates far slower than they prepare.
 constexpr int k_max_faeden = 32;
 
+// Threads kept for the read-in's work from one read-in to the next. A read-in over a few files (a
+// day of the week's recompute, a run of the rebuild) began and ended threads of its own each
+// time, which cost it more than the work they took off it. A job goes to a thread that waits
+// for one, or to a new thread where none waits; a thread whose job has returned waits for the
+// next. Waiting costs nothing, so the threads are never ended, and the list is never destroyed:
+// a thread waits on it until the program ends, and no thread outlives what it waits on.
+class faden_vorrat {
+public:
+    static faden_vorrat& liste()
+    {
+        static faden_vorrat* const vorrat = new faden_vorrat; // never destroyed, see above
+        return *vorrat;
+    }
+    // Runs `auftrag` on a thread of the list. False when no thread could be begun for it: the
+    // job is not run then.
+    bool starten(std::function<void()> auftrag)
+    {
+        std::unique_lock lock(m_sperre);
+        m_auftraege.push_back(std::move(auftrag));
+        // Each job waiting has a thread of its own waiting for it (woken, maybe not yet awake).
+        if (qsizetype(m_auftraege.size()) <= m_wartende) {
+            lock.unlock();
+            m_neu.notify_one();
+            return true;
+        }
+        try {
+            std::thread([this] { laufen(); }).detach();
+        } catch (...) {
+            m_auftraege.pop_back();
+            return false;
+        }
+        return true;
+    }
+
+private:
+    faden_vorrat() = default;
+    void laufen()
+    {
+        std::unique_lock lock(m_sperre);
+        for (;;) {
+            while (m_auftraege.empty()) {
+                ++m_wartende;
+                m_neu.wait(lock);
+                --m_wartende;
+            }
+            std::function<void()> auftrag = std::move(m_auftraege.front());
+            m_auftraege.pop_front();
+            lock.unlock();
+            // The jobs catch what they throw; one that does not must not end the thread.
+            try {
+                auftrag();
+            } catch (...) {
+            }
+            auftrag = nullptr;
+            lock.lock();
+        }
+    }
+
+    std::mutex m_sperre;
+    std::condition_variable m_neu;
+    std::deque<std::function<void()>> m_auftraege;
+    qsizetype m_wartende = 0;
+};
+
 // True when every byte is ASCII: the text reader's decoding and encoding give the same bytes.
 bool nur_ascii(const QByteArray& bytes)
 {
@@ -59,7 +124,8 @@ bool nur_ascii(const QByteArray& bytes)
 
 // The file read as the rebuild reads it: through the text reader, its text then cut into lines
 // from its UTF-8.
-void als_text_vorbereiten(vorbereitete_datei& d, const namens_auswahl& namen, bool fuer_andere)
+void als_text_vorbereiten(vorbereitete_datei& d, const namens_auswahl& namen, bool fuer_andere,
+                          const std::atomic<bool>* abbrechen)
 {
     d.eintrag = eintrag_pruefen(QFileInfo(d.pfad), &d.eintrag_grund);
     if (d.eintrag == eintrag_art::keine_datei)
@@ -80,7 +146,7 @@ void als_text_vorbereiten(vorbereitete_datei& d, const namens_auswahl& namen, bo
     d.laenge = bytes.size();
     d.zeilen = journal_zeilen_aus_bytes(bytes);
     if (fuer_andere)
-        d.zeilen.vorbereiten(namen);
+        d.zeilen.vorbereiten(namen, abbrechen);
 }
 
 // The memory a prepared file holds, reckoned: a count holds nothing of its bytes.
@@ -95,25 +161,44 @@ void parallel_fuer(qsizetype anzahl, int faeden, const std::function<void(qsizet
 {
     std::atomic<qsizetype> naechster{0};
     std::exception_ptr fehler;
-    std::mutex fehler_sperre;
+    std::mutex sperre;
+    std::condition_variable zu_ende;
+    qsizetype laufende = 0; // jobs given to the kept threads that have not returned
     const auto arbeiten = [&] {
         for (qsizetype i = naechster++; i < anzahl; i = naechster++) {
             try {
                 f(i);
             } catch (...) {
-                std::lock_guard lock(fehler_sperre);
+                std::lock_guard lock(sperre);
                 if (!fehler)
                     fehler = std::current_exception();
             }
         }
     };
-    std::vector<std::thread> faeden_liste;
     const qsizetype weitere = std::min<qsizetype>(std::max(faeden, 1) - 1, anzahl - 1);
-    for (qsizetype t = 0; t < weitere; ++t)
-        faeden_liste.emplace_back(arbeiten);
+    for (qsizetype t = 0; t < weitere; ++t) {
+        {
+            std::lock_guard lock(sperre);
+            ++laufende;
+        }
+        const bool begonnen = faden_vorrat::liste().starten([&] {
+            arbeiten();
+            // Told under the lock: once it is free, the caller may return and this frame go.
+            std::lock_guard lock(sperre);
+            if (--laufende == 0)
+                zu_ende.notify_all();
+        });
+        if (!begonnen) {
+            std::lock_guard lock(sperre);
+            --laufende;
+            break;
+        }
+    }
     arbeiten();
-    for (std::thread& t : faeden_liste)
-        t.join();
+    {
+        std::unique_lock lock(sperre);
+        zu_ende.wait(lock, [&] { return laufende == 0; });
+    }
     if (fehler)
         std::rethrow_exception(fehler);
 }
@@ -173,13 +258,14 @@ bool lese_befund_melden(const QString& pfad, const lese_befund& befund, bool* ue
 }
 
 std::unique_ptr<vorbereitete_datei> datei_vorbereiten(const QString& pfad, vorbereitungs_art art,
-                                                      const namens_auswahl& namen, bool fuer_andere)
+                                                      const namens_auswahl& namen, bool fuer_andere,
+                                                      const std::atomic<bool>* abbrechen)
 {
     auto d = std::make_unique<vorbereitete_datei>();
     d->pfad = pfad;
     d->art = art;
     if (art == vorbereitungs_art::text) {
-        als_text_vorbereiten(*d, namen, fuer_andere);
+        als_text_vorbereiten(*d, namen, fuer_andere, abbrechen);
         return d;
     }
     QByteArray inhalt;
@@ -195,7 +281,7 @@ std::unique_ptr<vorbereitete_datei> datei_vorbereiten(const QString& pfad, vorbe
     inhalt.squeeze();
     d->zeilen = journal_zeilen_aus_bytes(inhalt);
     if (fuer_andere)
-        d->zeilen.vorbereiten(namen);
+        d->zeilen.vorbereiten(namen, abbrechen);
     return d;
 }
 
@@ -209,8 +295,33 @@ journal_vorbereitung::journal_vorbereitung(QList<auftrag> auftraege, int faeden)
     // No more threads than files may be prepared ahead; one file alone the caller reads itself.
     const qsizetype arbeiter
         = std::min({qsizetype(std::max(faeden, 1) - 1), m_max_voraus, m_auftraege.size() - 1});
-    for (qsizetype i = 0; i < arbeiter; ++i)
-        m_faeden.emplace_back([this] { arbeiten(); });
+    // The first file the caller reads itself, at once: a thread prepares a file in about three
+    // times the time the caller takes to evaluate it, so waiting for a thread's first file cost
+    // a read-in over a few files (a day of the week's recompute) more than the threads saved.
+    // The threads begin with the second.
+    if (arbeiter > 0)
+        m_naechster_auftrag = 1;
+    for (qsizetype i = 0; i < arbeiter; ++i) {
+        {
+            std::lock_guard lock(m_sperre);
+            ++m_arbeiter;
+            ++m_laufende;
+        }
+        const bool begonnen = faden_vorrat::liste().starten([this] {
+            arbeiten();
+            // Told under the lock: once it is free, the destructor may end this object.
+            std::lock_guard lock(m_sperre);
+            if (--m_laufende == 0)
+                m_alle_zurueck.notify_all();
+        });
+        if (!begonnen) {
+            // Fewer threads: the caller prepares what none of them begins.
+            std::lock_guard lock(m_sperre);
+            --m_arbeiter;
+            --m_laufende;
+            break;
+        }
+    }
 }
 
 journal_vorbereitung::~journal_vorbereitung()
@@ -218,10 +329,15 @@ journal_vorbereitung::~journal_vorbereitung()
     {
         std::lock_guard lock(m_sperre);
         m_ende = true;
+        // A file begun is left where its thread is: nobody takes it now.
+        for (platz& p : m_plaetze) {
+            if (p.zustand == stand::in_arbeit)
+                p.abbrechen = true;
+        }
     }
     m_weiter.notify_all();
-    for (std::thread& t : m_faeden)
-        t.join();
+    std::unique_lock lock(m_sperre);
+    m_alle_zurueck.wait(lock, [this] { return m_laufende == 0; });
 }
 
 qsizetype journal_vorbereitung::naechster_auftrag()
@@ -263,12 +379,13 @@ void journal_vorbereitung::arbeiten()
             continue;
         }
         const auftrag a = m_auftraege.at(i);
+        const std::atomic<bool>* const abbrechen = &m_plaetze[size_t(i)].abbrechen;
         lock.unlock();
         std::unique_ptr<vorbereitete_datei> d;
         // The file's preparation reads and computes only; should memory run out, the caller
         // prepares it once more itself and meets the error there.
         try {
-            d = datei_vorbereiten(a.pfad, a.art, *m_namen, true);
+            d = datei_vorbereiten(a.pfad, a.art, *m_namen, true, abbrechen);
         } catch (...) {
             d = nullptr;
         }
@@ -285,14 +402,12 @@ void journal_vorbereitung::arbeiten()
             p.zustand = stand::fertig;
             ++m_vorbereitet;
         }
-        if (m_abruf_wartet)
-            m_fertig.notify_one();
     }
 }
 
 void journal_vorbereitung::entsorgen(std::shared_ptr<const void> was)
 {
-    if (!was || m_faeden.empty())
+    if (!was || arbeiter() == 0)
         return;
     std::unique_lock lock(m_sperre);
     m_zu_freien.push_back(std::move(was));
@@ -321,6 +436,7 @@ std::unique_ptr<vorbereitete_datei> journal_vorbereitung::nimm(qsizetype index)
             p.datei.reset();
         } else if (p.zustand == stand::in_arbeit) {
             p.verworfen = true;
+            p.abbrechen = true;
             continue;
         }
         p.zustand = stand::genommen;
@@ -328,17 +444,20 @@ std::unique_ptr<vorbereitete_datei> journal_vorbereitung::nimm(qsizetype index)
     m_naechster_abruf = index + 1;
     platz& p = m_plaetze[size_t(index)];
     std::unique_ptr<vorbereitete_datei> d;
-    while (p.zustand == stand::in_arbeit) {
-        m_abruf_wartet = true;
-        m_fertig.wait(lock);
-        m_abruf_wartet = false;
+    if (p.zustand == stand::in_arbeit) {
+        // Not waited for: a thread takes about three times as long over a file as the caller
+        // takes to read it and evaluate it itself, so the caller that has caught up with the
+        // threads goes on alone; what the thread makes of it is let go.
+        p.verworfen = true;
+        p.abbrechen = true;
+    } else {
+        if (p.zustand == stand::fertig) {
+            m_vorrat_bytes -= p.bytes;
+            d = std::move(p.datei);
+        }
+        // Otherwise no thread has begun it (or one failed at it): the caller reads it itself.
+        p.zustand = stand::genommen;
     }
-    if (p.zustand == stand::fertig) {
-        m_vorrat_bytes -= p.bytes;
-        d = std::move(p.datei);
-    }
-    // Otherwise no thread has begun it (or one failed at it): the caller reads it itself.
-    p.zustand = stand::genommen;
     // Room for one more file ahead.
     const bool wecken = m_wartende > 0;
     lock.unlock();

@@ -2,17 +2,17 @@
 // Journal files prepared for a read-in on several threads. Reading a file, cutting it into its
 // lines, reading each line's head and bringing the lines the dispatcher takes whole into read
 // form depend on the file's bytes alone, file by file. A read-in names its files in the order it
-// evaluates them; threads of their own prepare the next files while the caller evaluates one, and
+// evaluates them; other threads prepare the next files while the caller evaluates one, and
 // the caller takes them in that order. Only that preparation runs there: it changes nothing but
 // the file's own record of it and tells nothing. What a file's reading tells the user (the log,
 // the error line) and every line's evaluation stay with the caller, in journal order, so a
 // read-in with many threads gives what it gives with one.
 //
 // How many files are prepared ahead is bounded (in number and in bytes), so a read-in over years
-// of journals holds a few files at a time. The caller never waits for room: a file no thread has
-// begun it reads itself, and it waits only for a file a thread is preparing at that moment, work
-// it would otherwise do itself. At its end (or when the caller goes, an error, a cancel) the
-// threads end after the file each is preparing.
+// of journals holds a few files at a time. The caller never waits: a file no thread has
+// prepared yet it reads itself. At its end (or when the caller goes, an error, a cancel) the
+// threads leave it after the file each is preparing. The threads are kept from one read-in to
+// the next and only given to it.
 
 #include "core/einfache_datei.h"
 #include "core/journal_zeilen.h"
@@ -23,6 +23,7 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <atomic>
 #include <condition_variable>
 #include <functional>
 #include <memory>
@@ -87,8 +88,10 @@ struct vorbereitete_datei {
 // of the read-in's own (`fuer_andere`) also reads the lines' heads and makes the read forms the
 // dispatcher will take (`journal_zeilen::vorbereiten`): the thread that evaluates the lines makes
 // them as it needs them, while they are fresh in its cache, and only those it needs.
+// Once `abbrechen` is set it stops where it is: what it gives then is only to be let go.
 std::unique_ptr<vorbereitete_datei> datei_vorbereiten(const QString& pfad, vorbereitungs_art art,
-                                                      const namens_auswahl& namen, bool fuer_andere);
+                                                      const namens_auswahl& namen, bool fuer_andere,
+                                                      const std::atomic<bool>* abbrechen = nullptr);
 
 class journal_vorbereitung {
 public:
@@ -96,28 +99,28 @@ public:
         QString pfad;
         vorbereitungs_art art = vorbereitungs_art::zeilen;
     };
-    // Begins to prepare `auftraege` in their order on `faeden - 1` threads of its own (none for
+    // Begins to prepare `auftraege` in their order on `faeden - 1` of the kept threads (none for
     // one thread or one file; never more than there are files after the first).
     explicit journal_vorbereitung(QList<auftrag> auftraege, int faeden = einlese_faeden());
-    // Ends the threads: each ends after the file it is preparing; what was prepared and not taken
-    // is let go.
+    // Waits for its threads: each leaves after the file it is preparing; what was prepared and
+    // not taken is let go.
     ~journal_vorbereitung();
     journal_vorbereitung(const journal_vorbereitung&) = delete;
     journal_vorbereitung& operator=(const journal_vorbereitung&) = delete;
 
     qsizetype anzahl() const { return m_auftraege.size(); }
-    // The threads of its own it began.
-    int arbeiter() const { return int(m_faeden.size()); }
+    // The threads it was given.
+    int arbeiter() const { return m_arbeiter; }
     // How many files its threads have prepared so far.
     qsizetype von_faeden_vorbereitet();
-    // The file of order `index`, prepared by a thread: one a thread is preparing is waited for.
-    // Nullptr when no thread has begun it: the caller reads it itself, as it would without
-    // threads (with one thread that is every file). The orders are taken in rising order: the
+    // The file of order `index`, prepared by a thread. Nullptr when no thread has prepared it:
+    // the caller reads it itself, as it would without threads (with one thread that is every
+    // file). One a thread is preparing at that moment is not waited for but let go. The orders are taken in rising order: the
     // orders before it not taken yet are let go (not prepared, where no thread has begun them).
     // Nullptr as well for an order taken or let go before, and for an index beyond the orders.
     std::unique_ptr<vorbereitete_datei> nimm(qsizetype index);
     // Hands what a file's evaluation is done with (`journal_zeilen::vorbereitung_abgeben`) to the
-    // threads, which free it between the files they prepare; without threads of its own it is
+    // threads, which free it between the files they prepare; without threads given to it, it is
     // freed at once. Nothing of it may be touched afterwards. What is left at the end is freed
     // by the destructor.
     void entsorgen(std::shared_ptr<const void> was);
@@ -127,6 +130,7 @@ private:
     struct platz {
         stand zustand = stand::offen;
         bool verworfen = false; // let go while a thread prepared it
+        std::atomic<bool> abbrechen{false}; // the thread preparing it may stop (let go, or the end)
         std::unique_ptr<vorbereitete_datei> datei;
         qint64 bytes = 0;
     };
@@ -137,7 +141,6 @@ private:
     QList<auftrag> m_auftraege;
     std::shared_ptr<const namens_auswahl> m_namen;
     std::mutex m_sperre;
-    std::condition_variable m_fertig; // a file is prepared
     std::condition_variable m_weiter; // the caller took a file, or the end came
     std::vector<platz> m_plaetze;
     qsizetype m_naechster_auftrag = 0; // orders before it are begun, taken or let go
@@ -148,8 +151,11 @@ private:
     bool m_ende = false;
     int m_wartende = 0;          // threads waiting for room ahead (or for something to free)
     std::vector<std::shared_ptr<const void>> m_zu_freien; // handed over by `entsorgen`
-    bool m_abruf_wartet = false; // the caller waits for a file a thread prepares
-    std::vector<std::thread> m_faeden;
+    // The threads it was given; those whose job has not returned yet (under the lock), and the
+    // destructor's wait for them.
+    int m_arbeiter = 0;
+    int m_laufende = 0;
+    std::condition_variable m_alle_zurueck;
 };
 
 }

@@ -29,6 +29,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QCoreApplication>
 #include <QScopeGuard>
 #include <QTimeZone>
 
@@ -74,6 +75,7 @@ void zu_ende_melden(bool beenden) { emit Periodische_auswertung::meldungen().neu
 
 void einrichten()
 {
+    m_vorbereitung.reset();
     heute = Uhr::jetzt_utc().toLocalTime();
     e_heute = tag_text(heute);
     const QDate tag = QDate::fromString(zvf::e_datei_start_datum_alle_dateien.left(8), QStringLiteral("yyyyMMdd"));
@@ -99,6 +101,13 @@ void datei_wiedergeben(const QString& pfad, Datei_ein_und_ausgabe::journal_vorbe
 {
     namespace dio = Datei_ein_und_ausgabe;
     std::unique_ptr<dio::vorbereitete_datei> vorab = vorbereitung.nimm(nr);
+    // Prepared a while ago maybe (the threads work ahead between the runs): a file gone, grown
+    // or not read then is read again at its turn, as it stands now.
+    if (vorab && vorab->pfad == pfad) {
+        const QFileInfo jetzt(pfad);
+        if (!vorab->text_gelesen || !jetzt.exists() || jetzt.size() != vorab->laenge_danach)
+            vorab.reset();
+    }
     if (!vorab || vorab->pfad != pfad)
         vorab = dio::datei_vorbereiten(pfad, dio::vorbereitungs_art::text, namens_auswahl({}), false);
     // A pipe or a device named like a journal is passed over; a file gone since the listing is
@@ -144,13 +153,17 @@ void datei_wiedergeben(const QString& pfad, Datei_ein_und_ausgabe::journal_vorbe
 void stapel()
 {
     const Grund_funktionen::meldungs_lauf lauf;
-    // The run's files are read and prepared on the read-in's threads while they are replayed
-    // one after the other here.
-    QList<Datei_ein_und_ausgabe::journal_vorbereitung::auftrag> auftraege;
-    const qint64 erste = naechste_datei;
-    for (qint64 i = erste; i < e_dateien.size() && i < erste + k_dateien_pro_lauf; ++i)
-        auftraege.append({e_dateien.at(i), Datei_ein_und_ausgabe::vorbereitungs_art::text});
-    Datei_ein_und_ausgabe::journal_vorbereitung vorbereitung(std::move(auftraege));
+    // The job's files are read and prepared on the read-in's threads while they are replayed
+    // one after the other here, from its first run to its last: begun anew for each run, the
+    // replay waited at every run's start for the threads' first files.
+    if (!m_vorbereitung) {
+        QList<Datei_ein_und_ausgabe::journal_vorbereitung::auftrag> auftraege;
+        for (qint64 i = naechste_datei; i < e_dateien.size(); ++i)
+            auftraege.append({e_dateien.at(i), Datei_ein_und_ausgabe::vorbereitungs_art::text});
+        m_vorbereitung = std::make_shared<Datei_ein_und_ausgabe::journal_vorbereitung>(std::move(auftraege));
+        m_vorbereitung_ab = naechste_datei;
+    }
+    Datei_ein_und_ausgabe::journal_vorbereitung& vorbereitung = *m_vorbereitung;
     // The unsold data a death or a sale lets go of are freed there as well, with a file's
     // prepared data.
     entsorgung::sammlung liegen;
@@ -162,7 +175,7 @@ void stapel()
         }
         zeige_fortschritt(zaehler == k_dateien_pro_lauf - 1 || naechste_datei + 1 == e_dateien.size());
         emit Periodische_auswertung::meldungen().neuaufbau_fortschritt(naechste_datei, e_dateien.size());
-        datei_wiedergeben(e_dateien.at(naechste_datei), vorbereitung, naechste_datei - erste, liegen);
+        datei_wiedergeben(e_dateien.at(naechste_datei), vorbereitung, naechste_datei - m_vorbereitung_ab, liegen);
         ++naechste_datei;
         const auto& zeit = Event_auswertung::c_aktuelle_event_zeit;
         Grund_funktionen::zeige_letztes_event(zvf::e_letztes_bearbeites_event,
@@ -225,6 +238,8 @@ bool lauf_ausfuehren()
         // is incomplete and must not replace the data files.
         flag_fehlgeschlagen = true;
         zvf::flag_alle_daten_speichern = false;
+        // A later start goes on with files prepared anew.
+        m_vorbereitung.reset();
         Grund_funktionen::melde_fehler(korvane_journal(), QStringLiteral("Neuaufbau aus den Logdateien abgebrochen"),
                                        QString::fromUtf8(e.what()),
                                        e_dateien.value(naechste_datei));
@@ -287,6 +302,13 @@ bool beenden_aufschieben()
 
 void anbinden()
 {
+    // A program ended while the job runs lets its files go before the program's own data go:
+    // the threads that prepare them read tables of the program.
+    static const bool beim_ende = [] {
+        qAddPostRoutine([] { m_vorbereitung.reset(); });
+        return true;
+    }();
+    Q_UNUSED(beim_ende);
     // A save that cannot first finish the job writes nothing: the files keep the last whole state.
     Datei_ein_und_ausgabe::vor_dem_speichern_eintragen([] { return vor_dem_speichern(); });
 }

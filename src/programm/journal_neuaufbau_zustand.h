@@ -2,10 +2,13 @@
 // The job state of the journal rebuild, kept between the runs of its timer.
 
 #include "core/modulzustand.h"
+#include "journal/journal_vorbereitung.h"
 
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+
+#include <memory>
 
 #define KORVANE_JOURNAL_NEUAUFBAU_ZUSTAND(X)                                                       \
     /* the next run is the first of a job and sets it up */                                       \
@@ -26,7 +29,11 @@
     /* a job was asked for or has begun and not ended: a save first runs it to its end */         \
     X(bool, flag_job_offen, false)                                                                 \
     /* the program is to end once this job has ended (a quit asked for while it ran) */           \
-    X(bool, flag_beenden_danach, false)
+    X(bool, flag_beenden_danach, false)                                                            \
+    /* the job's files from `m_vorbereitung_ab` on, prepared on the read-in's threads from one   */ \
+    /* run to the next, so the threads work on while the window is free between the runs         */ \
+    X(std::shared_ptr<Datei_ein_und_ausgabe::journal_vorbereitung>, m_vorbereitung, {})            \
+    X(qint64, m_vorbereitung_ab, 0)
 
 namespace Journal_neuaufbau {
 

@@ -1,8 +1,8 @@
 // The read-in's threads prepare journal files ahead of the evaluation: each line's head, the read
 // form and the ":" of the lines the dispatcher takes whole. What they prepare must be exactly what
 // the dispatcher makes itself from the bytes, line for line; the files come to the caller in its
-// order whatever the number of threads, a file no thread has begun is left to the caller, and the
-// threads end with the read-in, however far it got.
+// order whatever the number of threads, a file no thread has prepared is left to the caller, and
+// the threads leave the read-in at its end, however far it got, to be given to the next.
 
 #include "journal/journal_vorbereitung.h"
 
@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QtTest>
 
+#include <atomic>
 #include <memory>
 
 using namespace korvane_test;
@@ -231,15 +232,19 @@ void tst_journal_vorbereitung::reihenfolge_bei_jeder_zahl_von_faeden()
     // as there are files after the first.
     const int ahead = art == int(dio::vorbereitungs_art::zaehlen) ? int(auftraege.size()) - 1 : 64;
     QCOMPARE(vorbereitung.arbeiter(), std::min(faeden - 1, ahead));
-    // The threads prepare as many files as may be ahead before the first is taken.
+    // The threads prepare files ahead before the first is taken, from the second on: the first
+    // is the caller's own. One thread prepares them one after the other; of several, one may
+    // still be at a file when the caller comes to it, and the caller then reads it itself.
     if (faeden > 1)
         QTRY_VERIFY_WITH_TIMEOUT(vorbereitung.von_faeden_vorbereitet() >= 8, 120000);
     qsizetype von_faeden = 0;
     for (qsizetype i = 0; i < auftraege.size(); ++i) {
         const auto selbst = dio::datei_vorbereiten(auftraege.at(i).pfad, dio::vorbereitungs_art(art), *namen, false);
         std::unique_ptr<dio::vorbereitete_datei> d = vorbereitung.nimm(i);
-        if (faeden == 1 || (faeden > 1 && i < 8))
-            QCOMPARE(d != nullptr, faeden > 1);
+        if (faeden == 1 || i == 0)
+            QVERIFY(!d);
+        else if (faeden == 2 && i <= 8)
+            QVERIFY(d);
         if (!d)
             continue;
         ++von_faeden;
@@ -263,6 +268,7 @@ void tst_journal_vorbereitung::reihenfolge_bei_jeder_zahl_von_faeden()
     QVERIFY(!vorbereitung.nimm(0));
     QVERIFY(!vorbereitung.nimm(auftraege.size()));
     QCOMPARE(von_faeden, vorbereitung.von_faeden_vorbereitet());
+    QCOMPARE(von_faeden > 0, faeden > 1);
 }
 
 void tst_journal_vorbereitung::ausgelassene_auftraege()
@@ -288,22 +294,37 @@ void tst_journal_vorbereitung::ausgelassene_auftraege()
 void tst_journal_vorbereitung::faeden_enden_mitten_im_einlesen()
 {
     KORVANE_ECHTE_DATEN(journal_ordner(), "Journal*.log");
-    // A read-in that stops after two of several hundred files (an error, the program's end):
-    // its threads end with it, those waiting for room ahead and those preparing a file alike.
+    // A read-in that stops after two of several hundred files (an error, the program's end): its
+    // threads leave it, those waiting for room ahead and those preparing a file alike, and the
+    // next read-in is given the same threads, not new ones.
     QList<dio::journal_vorbereitung::auftrag> auftraege;
     for (int mal = 0; mal < 10; ++mal) {
         for (const QString& name : journal_namen())
             auftraege.append({journal_ordner() + name, dio::vorbereitungs_art::text});
     }
-    const qsizetype vorher = faeden_im_prozess();
-    {
-        dio::journal_vorbereitung vorbereitung(auftraege, 8);
-        QCOMPARE(vorbereitung.arbeiter(), 7);
-        QCOMPARE(faeden_im_prozess(), vorher + 7);
-        for (qsizetype i = 0; i < 2; ++i)
-            vorbereitung.nimm(i);
+    qsizetype nach_dem_ersten = 0;
+    for (int lauf = 0; lauf < 4; ++lauf) {
+        const qsizetype vorher = faeden_im_prozess();
+        {
+            dio::journal_vorbereitung vorbereitung(auftraege, 8);
+            QCOMPARE(vorbereitung.arbeiter(), 7);
+            QVERIFY(faeden_im_prozess() <= vorher + 7);
+            for (qsizetype i = 0; i < 2; ++i)
+                vorbereitung.nimm(i);
+            // Files begun and prepared ahead are let go with it; its end waits for no file.
+        }
+        if (lauf == 0)
+            nach_dem_ersten = faeden_im_prozess();
     }
-    QCOMPARE(faeden_im_prozess(), vorher);
+    // A thread whose job has just returned may not be waiting yet when the next read-in asks:
+    // a few may be begun then, never seven for every read-in.
+    QVERIFY(faeden_im_prozess() < nach_dem_ersten + 7);
+    // The same for the short read-ins of the list's first lines.
+    std::atomic<int> gelaufen{0};
+    for (int lauf = 0; lauf < 4; ++lauf)
+        dio::parallel_fuer(100, 8, [&gelaufen](qsizetype) { ++gelaufen; });
+    QCOMPARE(gelaufen.load(), 400);
+    QVERIFY(faeden_im_prozess() < nach_dem_ersten + 7);
 }
 
 QTEST_GUILESS_MAIN(tst_journal_vorbereitung)
