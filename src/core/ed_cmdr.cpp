@@ -56,8 +56,11 @@ namespace {
 // and the live reader by its name.
 QStringView name_von(QStringView datei)
 {
-    const qsizetype schraeg = std::max(datei.lastIndexOf(u'/'), datei.lastIndexOf(u'\\'));
-    return datei.mid(schraeg + 1);
+    // From the end: the name is short, the path before it long.
+    qsizetype ab = datei.size();
+    while (ab > 0 && datei[ab - 1] != u'/' && datei[ab - 1] != u'\\')
+        --ab;
+    return datei.sliced(ab);
 }
 
 // Whether the stamp's line places line `zeile` of the journal `name` of second `zeit`. A line

@@ -25,7 +25,7 @@ constexpr qint64 k_erste_spezies_id = 100000;
 // contained in one (an unknown value earns no points, for every species alike).
 bool enthaelt(QStringView liste, QStringView code)
 {
-    return !liste.isEmpty() && !code.isEmpty() && liste.contains(code, Qt::CaseInsensitive);
+    return !liste.isEmpty() && !code.isEmpty() && Basiczusatzfunktionen::finde(liste, code) >= 0;
 }
 
 // What the scoring reads of the body beyond its plain fields.
@@ -65,7 +65,7 @@ int punkte(const ed_bio_daten& s, const ed_body& b, const umwelt& u, QStringView
         p -= 20;
     // Electricae of the first kind grow by A stars of any but the main-sequence subclasses.
     bool stern_passt = false;
-    if (s.e_generelle_bezeichnug.contains(u"_Electricae_01_", Qt::CaseInsensitive) && u.stern == u"102")
+    if (u.stern == u"102" && enthaelt(s.e_generelle_bezeichnug, u"_Electricae_01_"))
         stern_passt = (!u.leuchtkraft.isEmpty() && !u.leuchtkraft.startsWith(u'V', Qt::CaseInsensitive))
                       || u.leuchtkraft.compare(u"V", Qt::CaseInsensitive) == 0;
     else
@@ -93,7 +93,7 @@ int punkte(const ed_bio_daten& s, const ed_body& b, const umwelt& u, QStringView
     if (!s.e_mats.isEmpty()
         && std::any_of(u.materialien.cbegin(), u.materialien.cend(),
                        [&](const QString& m) { return enthaelt(s.e_mats, m); }))
-        p -= s.e_generelle_bezeichnug.contains(u"_Electricae_", Qt::CaseInsensitive) ? 4 : 5;
+        p -= enthaelt(s.e_generelle_bezeichnug, u"_Electricae_") ? 4 : 5;
     return p;
 }
 

@@ -286,7 +286,7 @@ void Haupt_fenster::fehlerzeile_zeigen()
     la_fehleranzeige->setText(Event_auswertung::fehlerzeile_mit_tick_hinweis(zeile));
     QStringList tipp;
     for (auto it = m_fehler_verlauf.crbegin(); it != m_fehler_verlauf.crend(); ++it)
-        tipp.append(it->zeit.toLocalTime().toString(QStringLiteral("HH:mm:ss")) + QStringLiteral("  ") + it->text);
+        tipp.append(it->zeit_text + QStringLiteral("  ") + it->text);
     if (!Event_auswertung::e_tick_verbindungs_hinweis.isEmpty())
         tipp.append(QStringLiteral("Bis eine Tick-Quelle antwortet: ") + Event_auswertung::e_tick_verbindungs_hinweis);
     la_fehleranzeige->setToolTip(tipp.join(u'\n'));
@@ -300,7 +300,9 @@ void Haupt_fenster::zeige_fehler(const QString& text)
         // The same text told again moves to the front instead of standing twice.
         m_fehler_texte.removeAll(text);
         m_fehler_texte.append(text);
-        m_fehler_verlauf.append({jetzt, text});
+        // The local time written once: a rebuild tells hundreds within the tool tip's minutes,
+        // and the list is written anew for each.
+        m_fehler_verlauf.append({jetzt, text, jetzt.toLocalTime().toString(QStringLiteral("HH:mm:ss"))});
     }
     fehlerzeile_zeigen();
     m_letzter_fehler = jetzt;

@@ -126,6 +126,7 @@ private:
     struct fehler_eintrag {
         QDateTime zeit;
         QString text;
+        QString zeit_text; // its local time as the tool tip shows it, written once
     };
     QList<fehler_eintrag> m_fehler_verlauf;
     bgs_seite* m_bgs = nullptr;
