@@ -15,6 +15,10 @@
 
 #include <memory>
 
+namespace Datei_ein_und_ausgabe {
+class vorrat_nach_pfad;
+}
+
 class ed_cmdr;
 class ed_mission;
 class ed_tick_ergebnis;
@@ -48,8 +52,9 @@ std::shared_ptr<const namens_auswahl> ausgewertete_namen();
 // Replays the loaded journal files, each from behind its stored progress, and writes the game
 // state and the progress back into each file record. The state held after it is that of the
 // journal written last (`zuletzt_geschriebene_datei`): the game being played, not the journal
-// that happens to stand last in the list.
-void event_auswertung_von_files1();
+// that happens to stand last in the list. A file whose lines were let go is taken from `vorrat`
+// where it was prepared there, else read again here.
+void event_auswertung_von_files1(Datei_ein_und_ausgabe::vorrat_nach_pfad* vorrat = nullptr);
 // Of the loaded journals whose lines were read, the one whose last line read is the newest (of
 // equal ones the later in the list); nullptr when none was read.
 std::shared_ptr<cl_datei> zuletzt_geschriebene_datei();

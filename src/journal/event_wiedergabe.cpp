@@ -128,7 +128,7 @@ void zuletzt_geschriebene_datei_setzen()
     letztes_event_der_datei_zeigen(*zuletzt);
 }
 
-void event_auswertung_von_files1()
+void event_auswertung_von_files1(Datei_ein_und_ausgabe::vorrat_nach_pfad* vorrat)
 {
     neue_events_flag = false;
     const Grund_funktionen::meldungs_lauf lauf;
@@ -141,8 +141,11 @@ void event_auswertung_von_files1()
     for (qsizetype i = 0; i < dateien.size(); ++i) {
         const auto& d = dateien.at(i);
         if (d && d->m_letzte_zeile < d->event_anzahl() - 1 && d->zeilen_freigegeben()) {
+            const QString pfad = Datei_ein_und_ausgabe::zeilen_pfad(*d);
+            if (vorrat && vorrat->hat(pfad))
+                continue; // prepared there
             auftrag_von[i] = auftraege.size();
-            auftraege.append({Datei_ein_und_ausgabe::zeilen_pfad(*d), Datei_ein_und_ausgabe::vorbereitungs_art::zeilen});
+            auftraege.append({pfad, Datei_ein_und_ausgabe::vorbereitungs_art::zeilen});
         }
     }
     Datei_ein_und_ausgabe::journal_vorbereitung vorbereitung(std::move(auftraege));
@@ -158,9 +161,14 @@ void event_auswertung_von_files1()
             continue;
         // Evaluated to its end: only the newest file and the one the live reader follows (the
         // files the game may still write) keep their lines, and nothing prepared for them.
-        const auto freigeben_ausser_neuester = [&datei, &vorbereitung, &liegen] {
-            // What was prepared for it is freed on the read-in's threads, between their files.
-            vorbereitung.entsorgen(entsorgung::zusammen(datei->events.vorbereitung_abgeben(), liegen));
+        const auto freigeben_ausser_neuester = [&datei, &vorbereitung, &liegen, vorrat] {
+            // What was prepared for it is freed on the read-in's threads, between their files
+            // (those of the job's files prepared ahead, where there are such).
+            auto weg = entsorgung::zusammen(datei->events.vorbereitung_abgeben(), liegen);
+            if (vorrat)
+                vorrat->entsorgen(std::move(weg));
+            else
+                vorbereitung.entsorgen(std::move(weg));
             const auto& liste = Grund_funktionen::geladene_dateien;
             if ((liste.isEmpty() || datei != liste.back()) && !Live_leser::wird_verfolgt(*datei))
                 datei->zeilen_freigeben();
@@ -172,8 +180,9 @@ void event_auswertung_von_files1()
         }
         // Lines let go at loading are read again now, one file at a time.
         if (datei->zeilen_freigegeben()) {
-            const auto vorab = vorbereitung.nimm(auftrag_von.at(i));
-            if (vorab && vorab->pfad == Datei_ein_und_ausgabe::zeilen_pfad(*datei)
+            const QString pfad = Datei_ein_und_ausgabe::zeilen_pfad(*datei);
+            const auto vorab = auftrag_von.at(i) < 0 && vorrat ? vorrat->nimm(pfad) : vorbereitung.nimm(auftrag_von.at(i));
+            if (vorab && vorab->pfad == pfad
                     ? !Datei_ein_und_ausgabe::zeilen_uebernehmen(*datei, *vorab)
                     : !Datei_ein_und_ausgabe::zeilen_laden(*datei, puffer))
                 continue;

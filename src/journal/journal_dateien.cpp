@@ -717,10 +717,7 @@ bool journal_datei_lesen(const QString& pfad, QByteArray& inhalt, bool* uebergan
 }
 
 // Where the record's file lies in the journal folder.
-QString pfad_des_satzes(const cl_datei& datei)
-{
-    return QDir::toNativeSeparators(QDir(e_gamefolder_pfad).filePath(datei.e_datei_name));
-}
+QString pfad_des_satzes(const cl_datei& datei) { return journal_pfad(datei.e_datei_name); }
 
 }
 
@@ -743,6 +740,8 @@ bool zeilen_laden(cl_datei& datei, QByteArray& inhalt)
 }
 
 QString zeilen_pfad(const cl_datei& datei) { return pfad_des_satzes(datei); }
+
+QString journal_pfad(const QString& name) { return QDir::toNativeSeparators(QDir(e_gamefolder_pfad).filePath(name)); }
 
 bool zeilen_uebernehmen(cl_datei& datei, vorbereitete_datei& vorbereitet)
 {

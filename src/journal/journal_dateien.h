@@ -98,6 +98,8 @@ bool zeilen_laden(cl_datei& datei);
 bool zeilen_laden(cl_datei& datei, QByteArray& puffer);
 // Where the file of a record lies (in the journal folder), as `zeilen_laden` reads it.
 QString zeilen_pfad(const cl_datei& datei);
+// The same for the journal named `name`.
+QString journal_pfad(const QString& name);
 // Takes the lines of a file prepared ahead (`journal_vorbereitung`, the record's file read as
 // lines) into the record as `zeilen_laden` would have read them, telling what it tells.
 bool zeilen_uebernehmen(cl_datei& datei, struct vorbereitete_datei& vorbereitet);

@@ -466,4 +466,45 @@ std::unique_ptr<vorbereitete_datei> journal_vorbereitung::nimm(qsizetype index)
     return d;
 }
 
+namespace {
+
+QList<journal_vorbereitung::auftrag> zeilen_auftraege(const QStringList& pfade)
+{
+    QList<journal_vorbereitung::auftrag> auftraege;
+    auftraege.reserve(pfade.size());
+    for (const QString& pfad : pfade)
+        auftraege.append({pfad, vorbereitungs_art::zeilen});
+    return auftraege;
+}
+
+QHash<QString, qsizetype> index_von(const QStringList& pfade)
+{
+    QHash<QString, qsizetype> index;
+    for (qsizetype i = 0; i < pfade.size(); ++i)
+        index.insert(pfade.at(i), i); // a path named twice: its last place
+    return index;
+}
+
+}
+
+vorrat_nach_pfad::vorrat_nach_pfad(const QStringList& pfade, int faeden)
+    : m_index(index_von(pfade)), m_vorbereitung(zeilen_auftraege(pfade), faeden)
+{
+}
+
+std::unique_ptr<vorbereitete_datei> vorrat_nach_pfad::nimm(const QString& pfad)
+{
+    const auto stelle = m_index.constFind(pfad);
+    if (stelle == m_index.cend())
+        return nullptr;
+    std::unique_ptr<vorbereitete_datei> d = m_vorbereitung.nimm(stelle.value());
+    // What reading it then told (a file unreadable) is told by the caller's own reading now.
+    if (!d || d->pfad != pfad || !d->befund.gelesen)
+        return nullptr;
+    const QFileInfo jetzt(pfad);
+    if (!jetzt.exists() || jetzt.size() != d->laenge)
+        return nullptr;
+    return d;
+}
+
 }

@@ -19,8 +19,10 @@
 #include "journal/journal_dateien.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 #include <atomic>
@@ -156,6 +158,28 @@ private:
     int m_arbeiter = 0;
     int m_laufende = 0;
     std::condition_variable m_alle_zurueck;
+};
+
+// Files prepared ahead for a job that reads them in steps (the week's recompute, a day a step),
+// found by their path: the threads prepare the later steps' files while the first steps run, and
+// a step takes from here, in their order, the files it reads.
+class vorrat_nach_pfad {
+public:
+    explicit vorrat_nach_pfad(const QStringList& pfade, int faeden = einlese_faeden());
+    bool hat(const QString& pfad) const { return m_index.contains(pfad); }
+    // The file at `pfad` as a thread prepared it (read whole, as `vorbereitungs_art::zeilen`
+    // reads it), where it is still as long as it was then. Nullptr otherwise (not prepared, not
+    // readable then, grown or gone since, or an earlier file of the list taken after it): the
+    // caller reads it itself.
+    std::unique_ptr<vorbereitete_datei> nimm(const QString& pfad);
+    // How many files its threads have prepared so far.
+    qsizetype von_faeden_vorbereitet() { return m_vorbereitung.von_faeden_vorbereitet(); }
+    // As `journal_vorbereitung::entsorgen`: freed on its threads.
+    void entsorgen(std::shared_ptr<const void> was) { m_vorbereitung.entsorgen(std::move(was)); }
+
+private:
+    QHash<QString, qsizetype> m_index;
+    journal_vorbereitung m_vorbereitung;
 };
 
 }

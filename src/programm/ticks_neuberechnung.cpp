@@ -177,6 +177,7 @@ void beginnen()
     flag_vorab_ueber_grenze = true;
     e_wochen_dateien.clear();
     m_naechste_wochen_datei = -1;
+    m_wochen_vorrat.reset();
     flag_ordner_fehlte = false;
     m_laengster_schritt_ms = 0;
     if (!naechster_tag.isValid() || !letzter_tag.isValid()) {
@@ -191,6 +192,7 @@ void beginnen()
 void abschliessen()
 {
     flag_laeuft = false;
+    m_wochen_vorrat.reset();
     Live_stand::weg_endet(Live_stand::weg::neuberechnung);
     Grund_funktionen::abgelaufene_missionen_bereinigen();
     knoepfe_und_tabs(true);
@@ -218,6 +220,7 @@ void abschliessen()
 void abbrechen(const std::exception& e)
 {
     flag_laeuft = false;
+    m_wochen_vorrat.reset();
     Live_stand::weg_endet(Live_stand::weg::neuberechnung);
     Periodische_auswertung::fortsetzen(Periodische_auswertung::pause_grund::neuberechnung);
     Periodische_auswertung::pausieren(Periodische_auswertung::pause_grund::neuberechnung_abgebrochen);
@@ -237,6 +240,12 @@ void woche_weiter_lesen()
     if (m_naechste_wochen_datei < 0) {
         e_wochen_dateien = Datei_ein_und_ausgabe::journal_namen_zum_laden(naechster_tag.toString(QStringLiteral("yyMMdd")), letzter);
         m_naechste_wochen_datei = 0;
+        // A day's files, read by its step alone, were too few for the threads to get ahead of
+        // the evaluation: from here they prepare the whole week's while the days are read.
+        QStringList pfade;
+        for (const QString& name : std::as_const(e_wochen_dateien))
+            pfade.append(Datei_ein_und_ausgabe::journal_pfad(name));
+        m_wochen_vorrat = std::make_shared<Datei_ein_und_ausgabe::vorrat_nach_pfad>(pfade);
     }
     const bool letzter_schritt = naechster_tag >= letzter_tag;
     const qint64 tag = Datei_ein_und_ausgabe::fuehrende_zahl(naechster_tag.toString(QStringLiteral("yyMMdd")));
@@ -249,7 +258,9 @@ void woche_weiter_lesen()
         Datei_ein_und_ausgabe::Lade_Files_namen(teil);
     if (letzter_schritt)
         Datei_ein_und_ausgabe::Lade_Files1(letzter, letzter);
-    Event_auswertung::event_auswertung_von_files1();
+    Event_auswertung::event_auswertung_von_files1(m_wochen_vorrat.get());
+    if (letzter_schritt)
+        m_wochen_vorrat.reset();
 }
 
 void naechsten_schritt_planen()
@@ -346,6 +357,13 @@ bool vor_dem_speichern()
 
 void anbinden()
 {
+    // A program ended while the job runs lets the week's files go before the program's own data
+    // go: the threads that prepare them read tables of the program.
+    static const bool beim_ende = [] {
+        qAddPostRoutine([] { m_wochen_vorrat.reset(); });
+        return true;
+    }();
+    Q_UNUSED(beim_ende);
     // A recompute that cannot be run to its end lets the save go on (see `vor_dem_speichern`).
     Datei_ein_und_ausgabe::vor_dem_speichern_eintragen([] {
         vor_dem_speichern();

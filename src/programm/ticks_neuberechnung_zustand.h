@@ -3,11 +3,14 @@
 
 #include "core/ed_mission.h"
 #include "core/modulzustand.h"
+#include "journal/journal_vorbereitung.h"
 #include <QList>
 #include <QStringList>
 
 #include <QDate>
 #include <QtGlobal>
+
+#include <memory>
 
 #define KORVANE_TICKS_NEUBERECHNUNG_ZUSTAND(X)                                                     \
     /* a full recompute is under way: the week from `naechster_tag` to `letzter_tag` is to come */ \
@@ -24,7 +27,10 @@
     /* the journal folder was missing in this recompute and the user was asked once */           \
     X(bool, flag_ordner_fehlte, false)                                                             \
     /* the longest step of the last full recompute in ms (the time the window was held) */       \
-    X(qint64, m_laengster_schritt_ms, 0)
+    X(qint64, m_laengster_schritt_ms, 0)                                                           \
+    /* the week's journals prepared on the read-in's threads from its first day on, so a day's  */ \
+    /* step finds its files prepared while the steps before it ran                              */ \
+    X(std::shared_ptr<Datei_ein_und_ausgabe::vorrat_nach_pfad>, m_wochen_vorrat, {})
 
 namespace Ticks_neuberechnung {
 

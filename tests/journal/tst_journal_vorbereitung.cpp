@@ -126,6 +126,7 @@ private slots:
     void reihenfolge_bei_jeder_zahl_von_faeden();
     void ausgelassene_auftraege();
     void faeden_enden_mitten_im_einlesen();
+    void vorrat_nach_pfad_nur_was_noch_so_ist();
 };
 
 void tst_journal_vorbereitung::vorbereitet_wie_selbst_gemacht_data()
@@ -325,6 +326,44 @@ void tst_journal_vorbereitung::faeden_enden_mitten_im_einlesen()
         dio::parallel_fuer(100, 8, [&gelaufen](qsizetype) { ++gelaufen; });
     QCOMPARE(gelaufen.load(), 400);
     QVERIFY(faeden_im_prozess() < nach_dem_ersten + 7);
+}
+
+void tst_journal_vorbereitung::vorrat_nach_pfad_nur_was_noch_so_ist()
+{
+    KORVANE_ECHTE_DATEN(journal_ordner(), "Journal*.log");
+    // A job's files prepared ahead and taken by path in steps: a file as it was read comes with
+    // the lines the caller would read itself; one grown or gone since, one not listed, one taken
+    // before and one passed over come as nothing, so the caller reads it as it stands now.
+    TestOrdner ordner;
+    QStringList pfade;
+    for (const QString& name : journal_namen().mid(0, 6))
+        pfade.append(ordner.kopiere_hinein(journal_ordner() + name));
+    QCOMPARE(pfade.size(), 6);
+    dio::vorrat_nach_pfad vorrat(pfade, 2);
+    // One thread, from the second file on (the first is the caller's own).
+    QTRY_COMPARE_WITH_TIMEOUT(vorrat.von_faeden_vorbereitet(), qsizetype(5), 120000);
+    {
+        QFile datei(pfade.at(3));
+        QVERIFY(datei.open(QIODevice::Append));
+        datei.write("{ \"timestamp\":\"2023-04-23T09:30:00Z\", \"event\":\"Music\", \"MusicTrack\":\"U\" }\r\n");
+    }
+    QVERIFY(QFile::remove(pfade.at(4)));
+    const auto namen = Event_auswertung::ausgewertete_namen();
+
+    QVERIFY(!vorrat.nimm(pfade.at(0)));
+    QVERIFY(!vorrat.hat(ordner.datei(QStringLiteral("Journal.2023-01-01T000000.01.log"))));
+    QVERIFY(!vorrat.nimm(ordner.datei(QStringLiteral("Journal.2023-01-01T000000.01.log"))));
+    const auto dritte = vorrat.nimm(pfade.at(2));
+    QVERIFY(dritte);
+    const auto selbst = dio::datei_vorbereiten(pfade.at(2), dio::vorbereitungs_art::zeilen, *namen, false);
+    QCOMPARE(dritte->zeilen.liste(), selbst->zeilen.liste());
+    QCOMPARE(dritte->laenge, selbst->laenge);
+    QVERIFY(dritte->zeilen.ist_vorbereitet());
+    QVERIFY(!vorrat.nimm(pfade.at(1))); // passed over
+    QVERIFY(!vorrat.nimm(pfade.at(2))); // taken
+    QVERIFY(!vorrat.nimm(pfade.at(3))); // grown
+    QVERIFY(!vorrat.nimm(pfade.at(4))); // gone
+    QVERIFY(vorrat.nimm(pfade.at(5)));
 }
 
 QTEST_GUILESS_MAIN(tst_journal_vorbereitung)
