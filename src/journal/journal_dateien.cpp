@@ -923,7 +923,7 @@ bool unveraendert(const kandidat& k, qint64 index)
 }
 
 // Loads the files of `liste` (in the order of `nach_beginn_ordnen`) as `Lade_Files1` describes.
-void kandidaten_laden(const QList<kandidat>& liste)
+void kandidaten_laden(const QList<kandidat>& liste, vorrat_nach_pfad* vorrat = nullptr)
 {
     int lesefehler = 0;
     bool hinzugefuegt = false;
@@ -933,7 +933,8 @@ void kandidaten_laden(const QList<kandidat>& liste)
     // The others are only counted now and read again when the evaluation comes to them: reading
     // a file from the system's cache costs less than memory for its bytes, and a read-in over
     // years of journals holds a few files at a time. The files to read are read and counted on
-    // the read-in's threads, ahead of the loop below, which takes them in their order.
+    // the read-in's threads, ahead of the loop below, which takes them in their order. A file a
+    // job prepared ahead (`vorrat`), whose lines it evaluates right after, keeps them as well.
     satz_namen namen(dateien);
     // The progress stored of each journal, taken over by a record made during the start.
     std::optional<satz_namen> gespeichert;
@@ -945,6 +946,8 @@ void kandidaten_laden(const QList<kandidat>& liste)
         const kandidat& k = liste.at(i);
         if (unveraendert(k, namen.index(k.name)))
             continue;
+        if (vorrat && vorrat->hat(journal_pfad(k.name)))
+            continue; // prepared there
         auftrag_von[i] = auftraege.size();
         auftraege.append({k.pfad, i == liste.size() - 1 ? vorbereitungs_art::zeilen : vorbereitungs_art::zaehlen});
     }
@@ -958,7 +961,14 @@ void kandidaten_laden(const QList<kandidat>& liste)
         if (unveraendert(k, index))
             continue;
 
-        std::unique_ptr<vorbereitete_datei> gelesen_vorab = vorbereitung.nimm(auftrag_von.at(i));
+        std::unique_ptr<vorbereitete_datei> gelesen_vorab;
+        bool zeilen_halten = neueste;
+        if (auftrag_von.at(i) < 0 && vorrat) {
+            gelesen_vorab = vorrat->nimm(journal_pfad(k.name));
+            zeilen_halten = neueste || gelesen_vorab;
+        } else {
+            gelesen_vorab = vorbereitung.nimm(auftrag_von.at(i));
+        }
         if (!gelesen_vorab) {
             gelesen_vorab = std::make_unique<vorbereitete_datei>();
             gelesen_vorab->pfad = k.pfad;
@@ -981,7 +991,7 @@ void kandidaten_laden(const QList<kandidat>& liste)
 
         journal_zeilen events;
         journal_zusammenfassung zusammenfassung;
-        if (neueste) {
+        if (zeilen_halten) {
             events = std::move(v.zeilen);
             zusammenfassung = {events.size(), events.back()};
         } else {
@@ -1003,7 +1013,7 @@ void kandidaten_laden(const QList<kandidat>& liste)
             neu->m_datei_datum = datei_datum_aus_name(k.name);
             if (k.aus_kopf)
                 neu->m_beginn = k.beginn;
-            if (neueste)
+            if (zeilen_halten)
                 neu->zeilen_setzen(std::move(events));
             else
                 neu->zusammenfassung_setzen(zusammenfassung.anzahl, zusammenfassung.letztes);
@@ -1021,7 +1031,7 @@ void kandidaten_laden(const QList<kandidat>& liste)
                 alt.m_beginn = k.beginn;
                 hinzugefuegt = true; // its place may change with it
             }
-            if (neueste)
+            if (zeilen_halten)
                 alt.zeilen_setzen(std::move(events));
             else
                 alt.zusammenfassung_setzen(zusammenfassung.anzahl, zusammenfassung.letztes);
@@ -1063,7 +1073,7 @@ QStringList journal_namen_zum_laden(const QString& von, const QString& bis)
     return namen;
 }
 
-void Lade_Files_namen(const QStringList& namen)
+void Lade_Files_namen(const QStringList& namen, vorrat_nach_pfad* vorrat)
 {
     if (!journal_ordner_vorhanden()) {
         journal_dialog();
@@ -1074,7 +1084,7 @@ void Lade_Files_namen(const QStringList& namen)
         liste.append({journal_datums_schluessel(name), name,
                       QDir::toNativeSeparators(QDir(e_gamefolder_pfad).absoluteFilePath(name)), 0, false, {}});
     nach_beginn_ordnen(liste);
-    kandidaten_laden(liste);
+    kandidaten_laden(liste, vorrat);
 }
 
 namespace {

@@ -23,6 +23,8 @@
 
 namespace Datei_ein_und_ausgabe {
 
+class vorrat_nach_pfad;
+
 // ---- names and dates ----
 
 // The date key of a journal file name: its second "."-separated field; a field holding "-"
@@ -88,8 +90,9 @@ void Lade_Files_ueber_grenze(const QString& vor, qint64 grenze, const QString& a
 // journal named on one day was begun after those of the next.
 QStringList journal_namen_zum_laden(const QString& von, const QString& bis);
 // Loads the journal files named in `namen` (as that list gives them, in the order the game wrote
-// them) as `Lade_Files1` loads the files of a period.
-void Lade_Files_namen(const QStringList& namen);
+// them) as `Lade_Files1` loads the files of a period. A file prepared in `vorrat` is taken from
+// there, and its record keeps its lines for the evaluation that follows.
+void Lade_Files_namen(const QStringList& namen, vorrat_nach_pfad* vorrat = nullptr);
 // Reads the lines of a record's file (in the journal folder) again, for a record whose lines were
 // let go; length, count and last line follow what is read. False, with the reason on the error
 // line, when the file cannot be read; the record then stays as it was.

@@ -255,7 +255,7 @@ void woche_weiter_lesen()
            && (letzter_schritt || Datei_ein_und_ausgabe::datei_datum_aus_name(e_wochen_dateien.at(m_naechste_wochen_datei)) <= tag))
         teil.append(e_wochen_dateien.at(m_naechste_wochen_datei++));
     if (!teil.isEmpty())
-        Datei_ein_und_ausgabe::Lade_Files_namen(teil);
+        Datei_ein_und_ausgabe::Lade_Files_namen(teil, m_wochen_vorrat.get());
     if (letzter_schritt)
         Datei_ein_und_ausgabe::Lade_Files1(letzter, letzter);
     Event_auswertung::event_auswertung_von_files1(m_wochen_vorrat.get());
