@@ -103,6 +103,41 @@ private:
     qsizetype m_wartende = 0;
 };
 
+// Begins `arbeit` on up to `anzahl` kept threads, each counted in `laufende` (under `sperre`)
+// until it has returned; `zurueck` is told when none runs any more. Returns how many were begun:
+// fewer where no thread could be begun.
+int gezaehlt_starten(qsizetype anzahl, std::mutex& sperre, int& laufende, std::condition_variable& zurueck,
+                     const std::function<void()>& arbeit)
+{
+    int begonnen = 0;
+    for (; begonnen < anzahl; ++begonnen) {
+        {
+            std::lock_guard lock(sperre);
+            ++laufende;
+        }
+        const bool gestartet = faden_vorrat::liste().starten([&sperre, &laufende, &zurueck, arbeit] {
+            arbeit();
+            // Told under the lock: once it is free, the one waiting may go, and what it owns.
+            std::lock_guard lock(sperre);
+            if (--laufende == 0)
+                zurueck.notify_all();
+        });
+        if (!gestartet) {
+            std::lock_guard lock(sperre);
+            --laufende;
+            break;
+        }
+    }
+    return begonnen;
+}
+
+// Waits until every job counted in `laufende` by `gezaehlt_starten` has returned.
+void warten_bis_zurueck(std::mutex& sperre, const int& laufende, std::condition_variable& zurueck)
+{
+    std::unique_lock lock(sperre);
+    zurueck.wait(lock, [&laufende] { return laufende == 0; });
+}
+
 // True when every byte is ASCII: the text reader's decoding and encoding give the same bytes.
 bool nur_ascii(const QByteArray& bytes)
 {
@@ -163,7 +198,7 @@ void parallel_fuer(qsizetype anzahl, int faeden, const std::function<void(qsizet
     std::exception_ptr fehler;
     std::mutex sperre;
     std::condition_variable zu_ende;
-    qsizetype laufende = 0; // jobs given to the kept threads that have not returned
+    int laufende = 0; // jobs given to the kept threads that have not returned
     const auto arbeiten = [&] {
         for (qsizetype i = naechster++; i < anzahl; i = naechster++) {
             try {
@@ -176,29 +211,9 @@ void parallel_fuer(qsizetype anzahl, int faeden, const std::function<void(qsizet
         }
     };
     const qsizetype weitere = std::min<qsizetype>(std::max(faeden, 1) - 1, anzahl - 1);
-    for (qsizetype t = 0; t < weitere; ++t) {
-        {
-            std::lock_guard lock(sperre);
-            ++laufende;
-        }
-        const bool begonnen = faden_vorrat::liste().starten([&] {
-            arbeiten();
-            // Told under the lock: once it is free, the caller may return and this frame go.
-            std::lock_guard lock(sperre);
-            if (--laufende == 0)
-                zu_ende.notify_all();
-        });
-        if (!begonnen) {
-            std::lock_guard lock(sperre);
-            --laufende;
-            break;
-        }
-    }
+    gezaehlt_starten(weitere, sperre, laufende, zu_ende, arbeiten);
     arbeiten();
-    {
-        std::unique_lock lock(sperre);
-        zu_ende.wait(lock, [&] { return laufende == 0; });
-    }
+    warten_bis_zurueck(sperre, laufende, zu_ende);
     if (fehler)
         std::rethrow_exception(fehler);
 }
@@ -301,27 +316,8 @@ journal_vorbereitung::journal_vorbereitung(QList<auftrag> auftraege, int faeden)
     // The threads begin with the second.
     if (arbeiter > 0)
         m_naechster_auftrag = 1;
-    for (qsizetype i = 0; i < arbeiter; ++i) {
-        {
-            std::lock_guard lock(m_sperre);
-            ++m_arbeiter;
-            ++m_laufende;
-        }
-        const bool begonnen = faden_vorrat::liste().starten([this] {
-            arbeiten();
-            // Told under the lock: once it is free, the destructor may end this object.
-            std::lock_guard lock(m_sperre);
-            if (--m_laufende == 0)
-                m_alle_zurueck.notify_all();
-        });
-        if (!begonnen) {
-            // Fewer threads: the caller prepares what none of them begins.
-            std::lock_guard lock(m_sperre);
-            --m_arbeiter;
-            --m_laufende;
-            break;
-        }
-    }
+    // Fewer threads where no more could be begun: the caller prepares what none of them begins.
+    m_arbeiter = gezaehlt_starten(arbeiter, m_sperre, m_laufende, m_alle_zurueck, [this] { arbeiten(); });
 }
 
 journal_vorbereitung::~journal_vorbereitung()
@@ -336,8 +332,7 @@ journal_vorbereitung::~journal_vorbereitung()
         }
     }
     m_weiter.notify_all();
-    std::unique_lock lock(m_sperre);
-    m_alle_zurueck.wait(lock, [this] { return m_laufende == 0; });
+    warten_bis_zurueck(m_sperre, m_laufende, m_alle_zurueck);
 }
 
 qsizetype journal_vorbereitung::naechster_auftrag()
@@ -499,12 +494,18 @@ std::unique_ptr<vorbereitete_datei> vorrat_nach_pfad::nimm(const QString& pfad)
         return nullptr;
     std::unique_ptr<vorbereitete_datei> d = m_vorbereitung.nimm(stelle.value());
     // What reading it then told (a file unreadable) is told by the caller's own reading now.
-    if (!d || d->pfad != pfad || !d->befund.gelesen)
+    if (!d || d->pfad != pfad)
         return nullptr;
-    const QFileInfo jetzt(pfad);
-    if (!jetzt.exists() || jetzt.size() != d->laenge)
-        return nullptr;
-    return d;
+    return noch_wie_gelesen(*d) ? std::move(d) : nullptr;
+}
+
+bool noch_wie_gelesen(const vorbereitete_datei& d)
+{
+    const bool gelesen = d.art == vorbereitungs_art::text ? d.text_gelesen : d.befund.gelesen;
+    if (!gelesen)
+        return false;
+    const QFileInfo jetzt(d.pfad);
+    return jetzt.exists() && jetzt.size() == (d.art == vorbereitungs_art::text ? d.laenge_danach : d.laenge);
 }
 
 }

@@ -160,6 +160,10 @@ private:
     std::condition_variable m_alle_zurueck;
 };
 
+// Whether the file `d` was read from is still as long as it was when it was read, and was read
+// then: a file prepared a while ago (by a job that reads in steps) is read again otherwise.
+bool noch_wie_gelesen(const vorbereitete_datei& d);
+
 // Files prepared ahead for a job that reads them in steps (the week's recompute, a day a step),
 // found by their path: the threads prepare the later steps' files while the first steps run, and
 // a step takes from here, in their order, the files it reads.

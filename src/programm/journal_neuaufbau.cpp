@@ -103,11 +103,8 @@ void datei_wiedergeben(const QString& pfad, Datei_ein_und_ausgabe::journal_vorbe
     std::unique_ptr<dio::vorbereitete_datei> vorab = vorbereitung.nimm(nr);
     // Prepared a while ago maybe (the threads work ahead between the runs): a file gone, grown
     // or not read then is read again at its turn, as it stands now.
-    if (vorab && vorab->pfad == pfad) {
-        const QFileInfo jetzt(pfad);
-        if (!vorab->text_gelesen || !jetzt.exists() || jetzt.size() != vorab->laenge_danach)
-            vorab.reset();
-    }
+    if (vorab && vorab->pfad == pfad && !dio::noch_wie_gelesen(*vorab))
+        vorab.reset();
     if (!vorab || vorab->pfad != pfad)
         vorab = dio::datei_vorbereiten(pfad, dio::vorbereitungs_art::text, namens_auswahl({}), false);
     // A pipe or a device named like a journal is passed over; a file gone since the listing is

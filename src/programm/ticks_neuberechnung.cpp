@@ -259,8 +259,6 @@ void woche_weiter_lesen()
     if (letzter_schritt)
         Datei_ein_und_ausgabe::Lade_Files1(letzter, letzter);
     Event_auswertung::event_auswertung_von_files1(m_wochen_vorrat.get());
-    if (letzter_schritt)
-        m_wochen_vorrat.reset();
 }
 
 void naechsten_schritt_planen()
