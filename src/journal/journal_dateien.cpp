@@ -14,12 +14,14 @@
 #include "journal/programm_ablauf.h"
 #include "store/datei_ein_und_ausgabe.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
 #include <QDateTime>
+#include <QThread>
 #include <QTimeZone>
 
 #include <algorithm>
@@ -190,15 +192,66 @@ zeitraum zeitraum_aus(const QString& von, const QString& bis)
     return {std::min(a, b), std::max(a, b)};
 }
 
+// What the listings of a step took from the folder while an `ordner_blick` lives: the folder's
+// entries, and each listing's candidates by its period and kind.
+struct blick_stand {
+    QString ordner;
+    std::optional<QFileInfoList> eintraege;
+    QHash<QString, QList<kandidat>> listen;
+};
+std::optional<blick_stand> g_blick;
+int g_blick_tiefe = 0;
+
+// The stand of the living `ordner_blick` for the folder now set, emptied where the folder
+// changed; none without one or on another thread than the window's.
+blick_stand* blick_fuer_ordner()
+{
+    const QCoreApplication* app = QCoreApplication::instance();
+    if (!g_blick || (app && QThread::currentThread() != app->thread()))
+        return nullptr;
+    if (g_blick->ordner != e_gamefolder_pfad)
+        g_blick.emplace(blick_stand{e_gamefolder_pfad, std::nullopt, {}});
+    return &*g_blick;
+}
+
+// What the living `ordner_blick` took from the folder is let go: the next listing looks anew.
+void blick_vergessen()
+{
+    if (g_blick)
+        g_blick.emplace(blick_stand{e_gamefolder_pfad, std::nullopt, {}});
+}
+
+// The folder's entries, folders too (so that one named like a journal is told in the log as
+// passed over).
+QFileInfoList ordner_eintraege()
+{
+    blick_stand* blick = blick_fuer_ordner();
+    if (blick && blick->eintraege)
+        return *blick->eintraege;
+    // Unsorted: the listing puts its candidates into their own order, and sorting a folder of
+    // years by name costs a good part of its listing.
+    QFileInfoList eintraege = QDir(e_gamefolder_pfad)
+                                  .entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden,
+                                                 QDir::Unsorted);
+    if (blick)
+        blick->eintraege = eintraege;
+    return eintraege;
+}
+
 // The folder's entries that the listing takes. `zum_laden` adds the loader's own conditions:
 // a key that starts with a digit, and an older stamp only before the newer form came.
 QList<kandidat> kandidaten(const QString& von, const QString& bis, bool zum_laden)
 {
+    blick_stand* blick = blick_fuer_ordner();
+    const QString schluessel_der_liste = von + u'|' + bis + (zum_laden ? u'L' : u'-');
+    if (blick)
+        if (const auto schon = blick->listen.constFind(schluessel_der_liste); schon != blick->listen.cend())
+            return *schon;
     const zeitraum z = zeitraum_aus(von, bis);
     QList<kandidat> liste;
-    // Folders too, so that one named like a journal is told in the log as passed over.
-    const QFileInfoList eintraege
-        = QDir(e_gamefolder_pfad).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden);
+    const QFileInfoList eintraege = ordner_eintraege();
+    // Folders named like journals, told in the order of their names as the listing sorted them.
+    QList<std::pair<QString, QString>> ordner;
     for (const QFileInfo& info : eintraege) {
         const QString name = info.fileName();
         const QString schluessel = journal_datums_schluessel(name);
@@ -220,7 +273,7 @@ QList<kandidat> kandidaten(const QString& von, const QString& bis, bool zum_lade
                 continue;
         }
         if (info.isDir()) {
-            uebergangen_melden(QDir::toNativeSeparators(info.absoluteFilePath()), QStringLiteral("ein Ordner"));
+            ordner.append({name, QDir::toNativeSeparators(info.absoluteFilePath())});
             continue;
         }
         // A link to nothing stays: the loader tells it as a file it cannot read.
@@ -229,7 +282,16 @@ QList<kandidat> kandidaten(const QString& von, const QString& bis, bool zum_lade
             grund.clear();
         liste.append({schluessel, name, QDir::toNativeSeparators(info.absoluteFilePath()), 0, false, grund});
     }
+    if (!ordner.isEmpty()) {
+        sortiere_nach_rang(ordner, [](const std::pair<QString, QString>& o) { return std::pair(o.first.toLower(), o.first); });
+        for (const auto& [name, pfad] : std::as_const(ordner))
+            uebergangen_melden(pfad, QStringLiteral("ein Ordner"));
+    }
     nach_namen_ordnen(liste);
+    // A listing taken again in the same step finds what this one found; what it told of folders
+    // and pipes named like journals is told once per path all the same.
+    if (blick)
+        blick->listen.insert(schluessel_der_liste, liste);
     return liste;
 }
 
@@ -255,6 +317,12 @@ QList<kandidat> journal_kandidaten(const QString& von, const QString& bis)
 // nothing: a drive that dropped for a moment must not force a first start or an end.
 bool journal_dialog()
 {
+    // The dialog's own event loop runs other work, and the user may put a drive back meanwhile:
+    // the listings during it and after it look at the folder anew.
+    struct neu_schauen {
+        neu_schauen() { blick_vergessen(); }
+        ~neu_schauen() { blick_vergessen(); }
+    } neu;
     const int knopf = dienste().warn_dialog(
         QStringLiteral("Möchtest Du das Programm weiter benutzen, muss ein 1. Start durchgeführt werden"),
         QStringLiteral("Der Pfad zu den Logdateien ist nicht gültig. Ohne Zugriff auf Logdateien funktioniert das "
@@ -772,6 +840,22 @@ bool journal_ordner_erfragen()
         emit aenderungs_meldungen::spiel_zustand().erster_start_zeigen();
     }
     return beantwortet;
+}
+
+ordner_blick::ordner_blick()
+{
+    const QCoreApplication* app = QCoreApplication::instance();
+    if (app && QThread::currentThread() != app->thread())
+        return;
+    aktiv = true;
+    if (g_blick_tiefe++ == 0)
+        g_blick.emplace(blick_stand{e_gamefolder_pfad, std::nullopt, {}});
+}
+
+ordner_blick::~ordner_blick()
+{
+    if (aktiv && --g_blick_tiefe == 0)
+        g_blick.reset();
 }
 
 bool journal_ordner_vorhanden()

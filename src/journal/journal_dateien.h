@@ -106,6 +106,21 @@ QString journal_pfad(const QString& name);
 // Takes the lines of a file prepared ahead (`journal_vorbereitung`, the record's file read as
 // lines) into the record as `zeilen_laden` would have read them, telling what it tells.
 bool zeilen_uebernehmen(cl_datei& datei, struct vorbereitete_datei& vorbereitet);
+// While one lives on the window thread, the folder's listings take what the first of them found
+// there: for one step of a job that lists the folder several times in one go (the newest journal,
+// the files past the week's gate, the files of a day), which then lists it once. A journal begun
+// later is found by the next step's listing. One made while another lives shares that one's; on
+// another thread it does nothing.
+class ordner_blick {
+public:
+    ordner_blick();
+    ~ordner_blick();
+    ordner_blick(const ordner_blick&) = delete;
+    ordner_blick& operator=(const ordner_blick&) = delete;
+
+private:
+    bool aktiv = false;
+};
 // True when the journal folder is there (and a folder); the loader asks the user when it is not.
 bool journal_ordner_vorhanden();
 // True when the journal folder is there and can be listed. A folder that holds no journal, or

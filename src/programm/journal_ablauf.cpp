@@ -34,7 +34,11 @@ void Starte_datei_ueberwachung()
         beendete.clear();
     }
 
-    Datei_ein_und_ausgabe::Lade_Files1(start_fenster_beginn(), e_aktuelles_datei_datum);
+    {
+        // The newest journal and the files of the start's days: one look at the folder.
+        const Datei_ein_und_ausgabe::ordner_blick blick;
+        Datei_ein_und_ausgabe::Lade_Files1(start_fenster_beginn(), e_aktuelles_datei_datum);
+    }
     Event_auswertung::event_auswertung_von_files1();
     abgelaufene_missionen_bereinigen();
     // A start knows the station the commander is docked at, but not its market.

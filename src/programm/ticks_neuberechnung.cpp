@@ -296,10 +296,16 @@ void schritt_ausfuehren()
             // hold such a file too, and every file must be evaluated once and in the order they
             // were written, so the program ends in the newest journal's commander and place.
             flag_vorab_ueber_grenze = false;
-            const QDate neuester = tag_aus_schluessel(Grund_funktionen::mit_neuestem_journal(Grund_funktionen::e_vor_sieben_tagen));
-            const QString tag = neuester.isValid() && neuester < naechster_tag ? neuester.toString(QStringLiteral("yyMMdd")) : QString();
-            Datei_ein_und_ausgabe::Lade_Files_ueber_grenze(Grund_funktionen::e_vor_sieben_tagen,
-                                                           zvf::w_datumzeit_vor_sieben_tagen, tag);
+            {
+                // The newest journal, the files past the gate and the newest day's files: one
+                // look at the folder (of years of journals, the listing costs more than the
+                // evening's files).
+                const Datei_ein_und_ausgabe::ordner_blick blick;
+                const QDate neuester = tag_aus_schluessel(Grund_funktionen::mit_neuestem_journal(Grund_funktionen::e_vor_sieben_tagen));
+                const QString tag = neuester.isValid() && neuester < naechster_tag ? neuester.toString(QStringLiteral("yyMMdd")) : QString();
+                Datei_ein_und_ausgabe::Lade_Files_ueber_grenze(Grund_funktionen::e_vor_sieben_tagen,
+                                                               zvf::w_datumzeit_vor_sieben_tagen, tag);
+            }
             Event_auswertung::event_auswertung_von_files1();
         } else if (naechster_tag > letzter_tag) {
             abschliessen();

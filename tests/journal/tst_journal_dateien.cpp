@@ -256,6 +256,43 @@ private slots:
         QCOMPARE(dea::neueste_journal_datei(), neueste.isEmpty() ? namen.back() : neueste);
     }
 
+    // One look at the folder for a step of a job that lists it several times: the step's
+    // listings take what the first of them found. After the step, in another folder, and after
+    // the journal dialog (the user may put a drive back while it asks), they look anew.
+    void ein_blick_in_den_ordner()
+    {
+        AufzeichnendeDienste plattform;
+        const auto kopf = [](const char* zeit) {
+            return QByteArray("{ \"timestamp\":\"") + zeit + "\", \"event\":\"Fileheader\" }\r\n";
+        };
+        const QString a = QStringLiteral("Journal.2024-01-10T100000.01.log");
+        const QString b = QStringLiteral("Journal.2024-01-11T100000.01.log");
+        const QString c = QStringLiteral("Journal.2024-01-12T100000.01.log");
+        const QString d = QStringLiteral("Journal.2024-01-13T100000.01.log");
+        TestOrdner o, anderer;
+        o.schreibe(a, kopf("2024-01-10T09:00:00Z"));
+        anderer.schreibe(d, kopf("2024-01-13T09:00:00Z"));
+        dea::e_gamefolder_pfad = o.pfad();
+        {
+            const dea::ordner_blick blick;
+            QCOMPARE(dea::neueste_journal_datei(), a);
+            o.schreibe(b, kopf("2024-01-11T09:00:00Z"));
+            QCOMPARE(dea::neueste_journal_datei(), a);
+            QCOMPARE(dea::journal_namen_zum_laden(QStringLiteral("240110"), QStringLiteral("240111")), QStringList{a});
+            dea::e_gamefolder_pfad = anderer.pfad();
+            QCOMPARE(dea::neueste_journal_datei(), d);
+            dea::e_gamefolder_pfad = o.pfad();
+            QCOMPARE(dea::neueste_journal_datei(), b);
+            o.schreibe(c, kopf("2024-01-12T09:00:00Z"));
+            plattform.antworte(QStringLiteral("warn_dialog"), int(plattform_dienste::k_schliessen_ohne_knopf));
+            QVERIFY(!dea::journal_ordner_dialog());
+            QCOMPARE(dea::journal_namen_zum_laden(QStringLiteral("240110"), QStringLiteral("240112")), (QStringList{a, b, c}));
+            o.schreibe(d, kopf("2024-01-13T09:00:00Z"));
+        }
+        QCOMPARE(dea::neueste_journal_datei(), d);
+        QCOMPARE(dea::journal_namen_zum_laden(QStringLiteral("240110"), QStringLiteral("240113")), (QStringList{a, b, c, d}));
+    }
+
     // A pipe in the journal folder, named like a journal, is listed without being opened: opened,
     // it would hold the listing until something wrote into it.
     void rohr_im_ordner_haelt_die_auflistung_nicht_auf()
@@ -761,7 +798,8 @@ private slots:
         constexpr int k_anzahl = 6;
         QStringList namen;
         for (int i = 0; i < k_anzahl; ++i) {
-            const QString name = QStringLiteral("Journal.2023-04-22T10000%1.01.log").arg(i);
+            // Of both letter cases: they are told in the order of their names, letter case aside.
+            const QString name = QStringLiteral("%1ournal.2023-04-22T10000%2.01.log").arg(QChar(i % 2 ? u'j' : u'J')).arg(i);
             namen.append(name);
             const QString pfad = o.datei(name);
             if (art == u"rohr") {
@@ -792,8 +830,8 @@ private slots:
         for (const auto& rohr : rohre)
             QCOMPARE(rohr->geoeffnet(), 0);
         QCOMPARE(protokoll.size(), k_anzahl);
-        for (const QString& name : std::as_const(namen))
-            QCOMPARE(protokoll.filter(name).size(), 1);
+        for (qsizetype i = 0; i < namen.size(); ++i)
+            QVERIFY2(protokoll.at(i).endsWith(namen.at(i)), qPrintable(protokoll.join(u'\n')));
         // Looked at again (the live reading's next turn), they are not told once more.
         dea::Lade_Files1(QStringLiteral("230422"), QStringLiteral("230422"));
         QCOMPARE(protokoll.size(), k_anzahl);
