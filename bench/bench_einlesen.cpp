@@ -19,7 +19,7 @@
 //            folder first), as years of journals would be: every copy's files get their own,
 //            later date stamps, so the copies follow each other in the journal order
 //   --faeden N: the read-in's threads (the evaluating one included); default as many as the
-//            machine has cores
+//            machine has cores, at most 8
 //   --vergleich PROGRAMM: another build of this benchmark (an older version of the program) reads
 //            the same folder in the same run, its passes taking turns with these; both figures
 //            and how many times as fast this one is are printed

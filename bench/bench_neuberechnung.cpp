@@ -8,7 +8,7 @@
 //   --ticks:   the tick times from FILE (yyyymmddhhmmss UTC a line); default one tick a day at
 //              14:00 UTC over the week
 //   --faeden:  the read-in's threads (the evaluating one included); default as many as the
-//              machine has cores
+//              machine has cores, at most 8
 //   --dump:    the booked tick results as tab-separated lines on stdout; figures on stderr
 
 #include "bench_daten.h"

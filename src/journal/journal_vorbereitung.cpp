@@ -38,6 +38,11 @@ constexpr qsizetype k_max_voraus_gezaehlt = 4 * 32;
 constexpr qint64 k_max_vorrat_bytes = 48LL * 1024 * 1024;
 // More threads than this do not help: the caller evaluates far slower than they prepare.
 constexpr int k_max_faeden = 32;
+// Unless set otherwise, no more than this many: the caller's evaluation sets the pace from about
+// here on, and every further thread only adds its own heap of allocations (files read, lines cut),
+// which the allocator keeps from one file to the next: on 15 cores, 8 threads read years of
+// journals as fast as 15 with 80 MB less.
+constexpr int k_vorgabe_faeden = 8;
 
 // Threads kept for the read-in's work from one read-in to the next. A read-in over a few files (a
 // day of the week's recompute, a run of the rebuild) began and ended threads of its own each
@@ -220,7 +225,7 @@ void parallel_fuer(qsizetype anzahl, int faeden, const std::function<void(qsizet
 
 int einlese_faeden()
 {
-    const int gewaehlt = w_einlese_faeden > 0 ? w_einlese_faeden : QThread::idealThreadCount();
+    const int gewaehlt = w_einlese_faeden > 0 ? w_einlese_faeden : std::min(QThread::idealThreadCount(), k_vorgabe_faeden);
     return std::clamp(gewaehlt, 1, k_max_faeden);
 }
 

@@ -36,7 +36,7 @@
 namespace Datei_ein_und_ausgabe {
 
 // The threads a read-in uses, its caller's included: `w_einlese_faeden`, or, where that is 0, as
-// many as the machine has cores. At least 1.
+// many as the machine has cores, at most 8. At least 1.
 int einlese_faeden();
 
 // Runs `f(i)` for every `i` below `anzahl` on up to `faeden` threads, the calling one among them,
