@@ -799,6 +799,11 @@ bool wachsen(QWidget* w, fenster f, const QRect& vorher)
 // laid out after it).
 void anordnen_ab_eigenem_platz(QWidget* w, fenster f, const QSet<const QWidget*>& ohne)
 {
+    // Not laid out since it opened: where it stands is its own place. Else a window first laid
+    // out by another's layout (the main window's move that comes in as it opens) would take the
+    // place that layout gave it for its own, and never go back from there.
+    if (!w->property(k_angeordnet).isValid() && !w->property(k_eigener_platz).isValid())
+        w->setProperty(k_eigener_platz, w->geometry().topLeft());
     // The window's place at the size `g`: where it goes, the others the program placed that make
     // room for it, and whether it then covers nothing of the parts that stay free or of the others.
     struct versuch {

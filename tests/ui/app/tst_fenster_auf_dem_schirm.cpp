@@ -1055,6 +1055,14 @@ private slots:
             return false;
         }, warte_ms()));
         QStringList fehler = fehler_der_lagen();
+        if (!fehler.isEmpty()) {
+            // Every frame as it stands, so that a failure shows which window is where.
+            QStringList lagen;
+            for (const auto& [name, w] : std::as_const(alle))
+                if (w)
+                    lagen << QStringLiteral("%1 %2").arg(name, text(rahmen_mindestens(w)));
+            fehler << QStringLiteral("Rahmen: ") + lagen.join(QStringLiteral(", "));
+        }
         if (!fehler.isEmpty() && unter_x11()) {
             if (ruhig.elapsed() >= k_ruhe_ms)
                 fehler << QStringLiteral("nach %1 ms Warten; die Fenster standen seit %2 ms still, wie der X-Server sie hat").arg(gewartet.elapsed()).arg(ruhig.elapsed());

@@ -591,6 +591,50 @@ private slots:
         QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QStringLiteral("; "))));
     }
 
+    // A window of the row first laid out by the layout the main window's move brings, which came
+    // as the window opened, before its own layout (under a window manager that answers late the
+    // main window's place comes in just then): the place it opened at stays its own. Moved aside
+    // there because the main window stood over that place, it goes back once the main window is
+    // back, not only where that layout left it.
+    void reihe_behaelt_ihren_platz_wenn_das_hauptfenster_zuerst_zieht()
+    {
+        schirm_dienste dienste;
+        wie_beim_start();
+        QPointer<Haupt_fenster> haupt = anordnung::haupt_fenster_zeigen(true);
+        QVERIFY(QTest::qWaitForWindowExposed(haupt));
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+        const QPoint heim = haupt->pos();
+        // Where the compass opens and stays beside the main window at its place.
+        Seitenfenster::zeige(fenster::kompass);
+        QPointer<QWidget> kompass = offenes(fenster::kompass);
+        QVERIFY(kompass);
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+        const QPoint eigener = kompass->geometry().topLeft();
+        kompass->close();
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+        QVERIFY(!offenes(fenster::kompass) || !offenes(fenster::kompass)->isVisible());
+
+        // The main window moved up over that place in the moment the compass opens.
+        haupt->move(heim + QPoint(0, eigener.y() - haupt->geometry().top() + 10));
+        Seitenfenster::zeige(fenster::kompass);
+        kompass = offenes(fenster::kompass);
+        QVERIFY(kompass);
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+        const QString beiseite = text(rahmen_mindestens(kompass));
+        QVERIFY2(kompass->geometry().topLeft() != eigener,
+                 qPrintable(QStringLiteral("Das Hauptfenster (%1) drängt den Kompass (%2) nicht beiseite: die Zeile prüft hier nichts")
+                                .arg(text(rahmen_mindestens(haupt)), beiseite)));
+        haupt->move(heim);
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+        QVERIFY2(kompass->geometry().topLeft() == eigener,
+                 qPrintable(QStringLiteral("Kompass bei %1 (beiseite bei %2), sein Platz %3,%4").arg(text(rahmen_mindestens(kompass)), beiseite).arg(eigener.x()).arg(eigener.y())));
+    }
+
     // "Interessante Planeten" whose own place at the bottom right the player's missions due hold:
     // it joins the stack from the top right, at the right edge just below the goods on sale; where
     // its own place is free, it stands there.
