@@ -199,8 +199,8 @@ struct blick_stand {
     std::optional<QFileInfoList> eintraege;
     QHash<QString, QList<kandidat>> listen;
 };
-std::optional<blick_stand> g_blick;
-int g_blick_tiefe = 0;
+std::optional<blick_stand> g_blick; // kein Modulzustand: only while an `ordner_blick` of a step lives
+int g_blick_tiefe = 0;              // kein Modulzustand: how many `ordner_blick` live now
 
 // The stand of the living `ordner_blick` for the folder now set, emptied where the folder
 // changed; none without one or on another thread than the window's.
@@ -250,7 +250,7 @@ QList<kandidat> kandidaten(const QString& von, const QString& bis, bool zum_lade
     const zeitraum z = zeitraum_aus(von, bis);
     QList<kandidat> liste;
     const QFileInfoList eintraege = ordner_eintraege();
-    // Folders named like journals, told in the order of their names as the listing sorted them.
+    // Folders named like journals, told in the order of their names, letter case aside.
     QList<std::pair<QString, QString>> ordner;
     for (const QFileInfo& info : eintraege) {
         const QString name = info.fileName();
