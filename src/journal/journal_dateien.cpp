@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QScopeGuard>
 #include <QSet>
 #include <QDateTime>
 #include <QThread>
@@ -195,7 +196,7 @@ zeitraum zeitraum_aus(const QString& von, const QString& bis)
 // What the listings of a step took from the folder while an `ordner_blick` lives: the folder's
 // entries, and each listing's candidates by its period and kind.
 struct blick_stand {
-    QString ordner;
+    QString ordner = e_gamefolder_pfad;
     std::optional<QFileInfoList> eintraege;
     QHash<QString, QList<kandidat>> listen;
 };
@@ -210,7 +211,7 @@ blick_stand* blick_fuer_ordner()
     if (!g_blick || (app && QThread::currentThread() != app->thread()))
         return nullptr;
     if (g_blick->ordner != e_gamefolder_pfad)
-        g_blick.emplace(blick_stand{e_gamefolder_pfad, std::nullopt, {}});
+        g_blick.emplace();
     return &*g_blick;
 }
 
@@ -218,7 +219,7 @@ blick_stand* blick_fuer_ordner()
 void blick_vergessen()
 {
     if (g_blick)
-        g_blick.emplace(blick_stand{e_gamefolder_pfad, std::nullopt, {}});
+        g_blick.emplace();
 }
 
 // The folder's entries, folders too (so that one named like a journal is told in the log as
@@ -319,10 +320,8 @@ bool journal_dialog()
 {
     // The dialog's own event loop runs other work, and the user may put a drive back meanwhile:
     // the listings during it and after it look at the folder anew.
-    struct neu_schauen {
-        neu_schauen() { blick_vergessen(); }
-        ~neu_schauen() { blick_vergessen(); }
-    } neu;
+    blick_vergessen();
+    const auto danach = qScopeGuard([] { blick_vergessen(); });
     const int knopf = dienste().warn_dialog(
         QStringLiteral("Möchtest Du das Programm weiter benutzen, muss ein 1. Start durchgeführt werden"),
         QStringLiteral("Der Pfad zu den Logdateien ist nicht gültig. Ohne Zugriff auf Logdateien funktioniert das "
@@ -849,7 +848,7 @@ ordner_blick::ordner_blick()
         return;
     aktiv = true;
     if (g_blick_tiefe++ == 0)
-        g_blick.emplace(blick_stand{e_gamefolder_pfad, std::nullopt, {}});
+        g_blick.emplace();
 }
 
 ordner_blick::~ordner_blick()

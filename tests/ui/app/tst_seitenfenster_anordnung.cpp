@@ -600,21 +600,23 @@ private slots:
     {
         schirm_dienste dienste;
         wie_beim_start();
+        // The layouts that the moves and openings bring, run.
+        const auto ruhen = [] {
+            for (int i = 0; i < 5; ++i)
+                QCoreApplication::processEvents();
+        };
         QPointer<Haupt_fenster> haupt = anordnung::haupt_fenster_zeigen(true);
         QVERIFY(QTest::qWaitForWindowExposed(haupt));
-        for (int i = 0; i < 5; ++i)
-            QCoreApplication::processEvents();
+        ruhen();
         const QPoint heim = haupt->pos();
         // Where the compass opens and stays beside the main window at its place.
         Seitenfenster::zeige(fenster::kompass);
         QPointer<QWidget> kompass = offenes(fenster::kompass);
         QVERIFY(kompass);
-        for (int i = 0; i < 5; ++i)
-            QCoreApplication::processEvents();
+        ruhen();
         const QPoint eigener = kompass->geometry().topLeft();
         kompass->close();
-        for (int i = 0; i < 5; ++i)
-            QCoreApplication::processEvents();
+        ruhen();
         QVERIFY(!offenes(fenster::kompass) || !offenes(fenster::kompass)->isVisible());
 
         // The main window moved up over that place in the moment the compass opens.
@@ -622,15 +624,13 @@ private slots:
         Seitenfenster::zeige(fenster::kompass);
         kompass = offenes(fenster::kompass);
         QVERIFY(kompass);
-        for (int i = 0; i < 5; ++i)
-            QCoreApplication::processEvents();
+        ruhen();
         const QString beiseite = text(rahmen_mindestens(kompass));
         QVERIFY2(kompass->geometry().topLeft() != eigener,
                  qPrintable(QStringLiteral("Das Hauptfenster (%1) drängt den Kompass (%2) nicht beiseite: die Zeile prüft hier nichts")
                                 .arg(text(rahmen_mindestens(haupt)), beiseite)));
         haupt->move(heim);
-        for (int i = 0; i < 5; ++i)
-            QCoreApplication::processEvents();
+        ruhen();
         QVERIFY2(kompass->geometry().topLeft() == eigener,
                  qPrintable(QStringLiteral("Kompass bei %1 (beiseite bei %2), sein Platz %3,%4").arg(text(rahmen_mindestens(kompass)), beiseite).arg(eigener.x()).arg(eigener.y())));
     }
