@@ -28,4 +28,9 @@ std::optional<QRect> x_rahmen(WId id);
 // connection.
 std::optional<QRect> x_rahmen_direkt(WId id);
 
+// Whether the frame of native window `vorn` stands in front of the frame of `hinten` at the X
+// server (the window manager stacks the root window's children from the bottom up), asked over
+// the program's own connection; nothing where either is not there or there is no X connection.
+std::optional<bool> x_davor(WId vorn, WId hinten);
+
 }
