@@ -5,9 +5,8 @@
 // each closed by its title bar's close button, by Alt+F4 and by Escape, opening after opening, all
 // through the X server's keys and clicks. A dialog the program raises by itself while the editor
 // is open (also while the player is in the game) stands in front of it at the X server, and it and
-// then the editor close alike. After
-// every closing the window is gone from the X server, and at the end of each row the main window
-// opens its menu at a click.
+// then the editor close alike. After every closing the window is gone from the X server, and at the
+// end of each row the main window opens its menu at a click.
 //
 // The program is started as the player starts it: a first start reads a few journals in a home of
 // the run's own, each later start is a normal one from the data files it saved.
