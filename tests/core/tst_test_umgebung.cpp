@@ -212,13 +212,14 @@ private slots:
                                       QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
         QProcess lauf;
         QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
-        umgebung.insert(QStringLiteral("PATH"), ordner.datei(QStringLiteral("bin")) + u':' + umgebung.value(QStringLiteral("PATH")));
+        const QString bin = ordner.datei(QStringLiteral("bin"));
+        umgebung.insert(QStringLiteral("PATH"), bin + u':' + umgebung.value(QStringLiteral("PATH")));
         lauf.setProcessEnvironment(umgebung);
         lauf.setProcessChannelMode(QProcess::MergedChannels);
         // The program: the display's window manager answers there.
-        lauf.start(QStringLiteral("bash"),
-                   {QStringLiteral(KORVANE_QUELLEN "/tests/ui/app/eigene_x_anzeige.sh"), QStringLiteral("640x480"), QStringLiteral("sh"),
-                    QStringLiteral("-c"), QStringLiteral("xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' && echo \"auf $DISPLAY\"")});
+        const QString programm = QStringLiteral("xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' && echo \"auf $DISPLAY\"");
+        lauf.start(QStringLiteral("bash"), {QStringLiteral(KORVANE_QUELLEN "/tests/ui/app/eigene_x_anzeige.sh"), QStringLiteral("640x480"),
+                                            QStringLiteral("sh"), QStringLiteral("-c"), programm});
         QCOMPARE(warte_auf_kind(lauf, 120000), QString());
         const QString ausgabe = QString::fromUtf8(lauf.readAll());
         if (laeuft) {
@@ -227,7 +228,8 @@ private slots:
             return;
         }
         QCOMPARE(lauf.exitCode(), 1);
-        QVERIFY2(ausgabe.contains(QStringLiteral("Kein X-Server mit Fenstermanager für 640x480 (nach 4 Versuchen)")), qPrintable(ausgabe));
+        QVERIFY2(ausgabe.contains(QStringLiteral("Kein X-Server mit Fenstermanager für 640x480 (nach 4 Versuchen)")),
+                 qPrintable(ausgabe));
         for (int n = 1; n <= 4; ++n)
             QVERIFY2(ausgabe.contains(QStringLiteral("Versuch %1: openbox auf :").arg(n))
                          && ausgabe.contains(QStringLiteral("openbox-Fehlstart %1").arg(n)),
