@@ -160,4 +160,30 @@ std::optional<bool> x_davor(WId vorn, WId hinten)
 #endif
 }
 
+bool x_meldet_platz(WId id, const QRect& innen)
+{
+#ifdef KORVANE_MIT_XCB
+    xcb_connection_t* c = x_verbindung();
+    if (!c)
+        return false;
+    // As the window manager reports it (ICCCM 4.1.5): the inside's place on the root, sent.
+    xcb_configure_notify_event_t meldung{};
+    meldung.response_type = XCB_CONFIGURE_NOTIFY;
+    meldung.event = xcb_window_t(id);
+    meldung.window = xcb_window_t(id);
+    meldung.above_sibling = XCB_NONE;
+    meldung.x = int16_t(innen.x());
+    meldung.y = int16_t(innen.y());
+    meldung.width = uint16_t(innen.width());
+    meldung.height = uint16_t(innen.height());
+    xcb_send_event(c, false, xcb_window_t(id), XCB_EVENT_MASK_STRUCTURE_NOTIFY, reinterpret_cast<const char*>(&meldung));
+    xcb_flush(c);
+    return true;
+#else
+    Q_UNUSED(id)
+    Q_UNUSED(innen)
+    return false;
+#endif
+}
+
 }
