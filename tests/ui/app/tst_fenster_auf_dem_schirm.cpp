@@ -466,6 +466,13 @@ private slots:
             static_cast<void>(QTest::qWaitFor([&] { return fehler_der_lage().isEmpty(); }, warte_ms()));
             if (const QString f = fehler_der_lage(); !f.isEmpty())
                 fehler << f;
+            // The colonisation window closes its overlay as it comes to the front, as meant (in
+            // front it shows the list itself), and a window manager that answers late brings it
+            // to the front only a while after it stood on the screen: the overlay, next, opens
+            // once it is there.
+            if (unter_x11() && fall.name == u"kolonisation"
+                && !QTest::qWaitFor([&] { return w && QApplication::activeWindow() == w; }, warte_ms()))
+                fehler << fall.name + QStringLiteral(": kommt nicht nach vorn");
         }
         if (!nicht_gekommen.isEmpty())
             fehler << QStringLiteral("nach %1 s nicht mehr geöffnet: %2")
