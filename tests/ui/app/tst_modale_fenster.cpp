@@ -70,22 +70,25 @@ int oeffnungen()
     return ok && n > 0 ? n : 2;
 }
 
-// A journal of the fixture: a session in a system of its own on `tag`.
+// A journal of the fixture: a session in a system of its own on `tag`, a minute for each line.
 QByteArray journal(int i, const QDate& tag)
 {
-    const QString datum = tag.toString(QStringLiteral("yyyy-MM-dd"));
-    const auto z = [&datum](const char* zeit, const QString& rest) {
-        return QStringLiteral("{ \"timestamp\":\"%1T%2Z\", %3 }\r\n").arg(datum, QLatin1String(zeit), rest).toUtf8();
-    };
+    const QStringList zeilen{
+        QStringLiteral("\"event\":\"Fileheader\", \"part\":1, \"language\":\"English/UK\", \"Odyssey\":true, "
+                       "\"gameversion\":\"4.0.0.1477\", \"build\":\"r291050/r0 \""),
+        QStringLiteral("\"event\":\"Commander\", \"FID\":\"F5550147\", \"Name\":\"Modal\""),
+        QStringLiteral("\"event\":\"Location\", \"Docked\":false, \"StarSystem\":\"Modal Probe %1\", \"SystemAddress\":%2, "
+                       "\"StarPos\":[1.0,2.0,3.0], \"Population\":0")
+            .arg(i)
+            .arg(8100000 + i),
+        QStringLiteral("\"event\":\"Shutdown\"")};
     QByteArray text;
-    text += z("09:00:00", QStringLiteral("\"event\":\"Fileheader\", \"part\":1, \"language\":\"English/UK\", \"Odyssey\":true, "
-                                         "\"gameversion\":\"4.0.0.1477\", \"build\":\"r291050/r0 \""));
-    text += z("09:00:04", QStringLiteral("\"event\":\"Commander\", \"FID\":\"F5550147\", \"Name\":\"Modal\""));
-    text += z("09:01:00", QStringLiteral("\"event\":\"Location\", \"Docked\":false, \"StarSystem\":\"Modal Probe %1\", "
-                                         "\"SystemAddress\":%2, \"StarPos\":[1.0,2.0,3.0], \"Population\":0")
-                              .arg(i)
-                              .arg(8100000 + i));
-    text += z("09:40:00", QStringLiteral("\"event\":\"Shutdown\""));
+    for (qsizetype n = 0; n < zeilen.size(); ++n)
+        text += QStringLiteral("{ \"timestamp\":\"%1T09:%2:00Z\", %3 }\r\n")
+                    .arg(tag.toString(QStringLiteral("yyyy-MM-dd")))
+                    .arg(n, 2, 10, QLatin1Char('0'))
+                    .arg(zeilen.at(n))
+                    .toUtf8();
     return text;
 }
 
@@ -360,6 +363,28 @@ class tst_modale_fenster : public QObject {
         return fehler;
     }
 
+    // The player opens a modal window from the main window, by the menu (`eintrag`: the menu and
+    // its item) or by its key `kuerzel`, and closes it by way `weg` once it is open (`finde` names
+    // it). Empty when all went well, else what did not.
+    QString oeffnen_und_schliessen(bool per_menue, const QStringList& eintrag, const QString& kuerzel,
+                                   const std::function<QWidget*()>& finde, const QString& weg)
+    {
+        return mit_offenem(
+            [&] {
+                const QString f = per_menue ? im_menue(eintrag.value(0), eintrag.value(1)) : hauptfenster_aktiv();
+                if (!f.isEmpty())
+                    qWarning().noquote() << f;
+                if (!per_menue)
+                    taste(kuerzel);
+            },
+            finde,
+            [&](QWidget* w) {
+                if (!w->isModal())
+                    return QStringLiteral("%1 ist nicht modal").arg(titel(w));
+                return schliessen(w, weg);
+            });
+    }
+
     // The main window takes a click once the modal windows are closed: its Edit menu opens.
     QString hauptfenster_frei()
     {
@@ -446,24 +471,9 @@ private slots:
                 const QString f = normal_starten();
                 QVERIFY2(f.isEmpty(), qPrintable(QStringLiteral("Öffnung %1: %2").arg(n).arg(f)));
             }
-            const QString f = mit_offenem(
-                [&] {
-                    if (oeffnen == u"Menü") {
-                        const QString m = im_menue(QStringLiteral("EditMenu"), QStringLiteral("editmen_fensterpos_edit"));
-                        if (!m.isEmpty())
-                            qWarning().noquote() << m;
-                        return;
-                    }
-                    if (const QString a = hauptfenster_aktiv(); !a.isEmpty())
-                        qWarning().noquote() << a;
-                    taste(QStringLiteral("ctrl+l"));
-                },
-                [] { return static_cast<QWidget*>(vyk_fensterdaten::wenn_offen()); },
-                [&](QWidget* editor) {
-                    if (!editor->isModal())
-                        return QStringLiteral("Der Fenstereditor ist nicht modal");
-                    return schliessen(editor, weg);
-                });
+            const QStringList eintrag{QStringLiteral("EditMenu"), QStringLiteral("editmen_fensterpos_edit")};
+            const QString f = oeffnen_und_schliessen(oeffnen == u"Menü", eintrag, QStringLiteral("ctrl+l"),
+                                                     [] { return static_cast<QWidget*>(vyk_fensterdaten::wenn_offen()); }, weg);
             QVERIFY2(f.isEmpty(), qPrintable(QStringLiteral("Öffnung %1 von %2: %3").arg(n).arg(oeffnungen()).arg(f)));
             QVERIFY2(!vyk_fensterdaten::wenn_offen() || !vyk_fensterdaten::wenn_offen()->isVisible(),
                      qPrintable(QStringLiteral("Öffnung %1: der Fenstereditor ist noch offen").arg(n)));
@@ -564,23 +574,9 @@ private slots:
         // The splash of the start is gone: the one meant is the one opened now.
         QVERIFY(QTest::qWaitFor([] { return !AboutWindow::wenn_offen(); }, k_fenster_warte_ms));
         for (int n = 1; n <= oeffnungen(); ++n) {
-            const QString f = mit_offenem(
-                [&] {
-                    if (oeffnen == u"Menü") {
-                        if (const QString m = im_menue(QStringLiteral("FileMenu"), QStringLiteral("About")); !m.isEmpty())
-                            qWarning().noquote() << m;
-                        return;
-                    }
-                    if (const QString a = hauptfenster_aktiv(); !a.isEmpty())
-                        qWarning().noquote() << a;
-                    taste(QStringLiteral("ctrl+i"));
-                },
-                [] { return static_cast<QWidget*>(AboutWindow::wenn_offen()); },
-                [&](QWidget* ueber) {
-                    if (!ueber->isModal())
-                        return QStringLiteral("„Über Korvane“ ist nicht modal");
-                    return schliessen(ueber, weg);
-                });
+            const QString f = oeffnen_und_schliessen(oeffnen == u"Menü", {QStringLiteral("FileMenu"), QStringLiteral("About")},
+                                                     QStringLiteral("ctrl+i"),
+                                                     [] { return static_cast<QWidget*>(AboutWindow::wenn_offen()); }, weg);
             QVERIFY2(f.isEmpty(), qPrintable(QStringLiteral("Öffnung %1 von %2: %3").arg(n).arg(oeffnungen()).arg(f)));
         }
         const QString frei = hauptfenster_frei();
