@@ -238,11 +238,12 @@ class tst_modale_fenster : public QObject {
     void programm_ende()
     {
         modale_schliessen();
-        delete vyk_fensterdaten::wenn_offen();
-        delete vyk_einstellungen::wenn_offen();
-        delete vyk_erster_start::wenn_offen();
-        delete fenster_zugang::haupt_fenster_wenn_offen();
-        delete AboutWindow::wenn_offen();
+        // Watched: a window may go with another (one the main window parents).
+        const QList<QPointer<QWidget>> fenster{vyk_fensterdaten::wenn_offen(), vyk_einstellungen::wenn_offen(),
+                                               vyk_erster_start::wenn_offen(), AboutWindow::wenn_offen(),
+                                               fenster_zugang::haupt_fenster_wenn_offen()};
+        for (const QPointer<QWidget>& w : fenster)
+            delete w.data();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         Protokoll::beenden();
         alles_zuruecksetzen();
