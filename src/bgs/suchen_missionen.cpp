@@ -21,7 +21,6 @@
 #include <QStringView>
 
 #include <algorithm>
-#include <cmath>
 #include <numeric>
 
 namespace zvf = zentrale_variablen_festlegungen;
@@ -143,7 +142,7 @@ QStringList benoetigte_waren_im_markt()
     std::stable_sort(waren.begin(), waren.end(), [](const ware& a, const ware& b) { return a.name < b.name; });
     auto zahl = [](qint64 n, bool tausende) {
         if (tausende)
-            return Basiczusatzfunktionen::myint64tostring(qint64(std::round(double(n) / 1000.0))) + QLatin1Char('K');
+            return Basiczusatzfunktionen::myint64tostring(Basiczusatzfunktionen::anteil_gerundet(n, 1, 1000)) + QLatin1Char('K');
         return Basiczusatzfunktionen::myint64tostring(n);
     };
     QStringList ergebnis;

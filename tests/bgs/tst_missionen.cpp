@@ -604,6 +604,11 @@ private slots:
         QTest::newRow("beide gross") << qint64(100499) << qint64(150500) << QStringLiteral("Gold\t100K\t151K//S1\t100499");
         QTest::newRow("an der Grenze") << qint64(99999) << qint64(99999) << QStringLiteral("Gold\t99999\t99999//S1\t99999");
         QTest::newRow("klein") << qint64(12) << qint64(5000) << QStringLiteral("Gold\t12\t5000//S1\t12");
+        // Thousands from the whole number: a double would round a need near the 64-bit limit up.
+        QTest::newRow("Bedarf 2^63 - 1") << std::numeric_limits<qint64>::max() << qint64(5000)
+                                         << QStringLiteral("Gold\t9223372036854776K\t5000//S1\t9223372036854775807");
+        QTest::newRow("Bedarf knapp unter einem halben K") << qint64(9223372036854775499LL) << qint64(5000)
+                                                           << QStringLiteral("Gold\t9223372036854775K\t5000//S1\t9223372036854775499");
     }
     void waren_im_markt_tausende()
     {
