@@ -123,8 +123,7 @@ QStringList benoetigte_waren_im_markt()
         const QString abschnitt = mynthfield(markt, m->e_commody, 2);
         if (abschnitt.isEmpty())
             continue;
-        const qint64 bestand = Basiczusatzfunktionen::ganzzahl_aus(
-            Basiczusatzfunktionen::myval(Grund_funktionen::wert_bis(abschnitt, u"Stock:", u",")), 0);
+        const qint64 bestand = Basiczusatzfunktionen::dezimal_ganzzahl(Grund_funktionen::wert_bis(abschnitt, u"Stock:", u","));
         if (bestand <= 0)
             continue;
         const QString name = Grund_funktionen::wert_bis(abschnitt, u"Name_Localised:", u",");

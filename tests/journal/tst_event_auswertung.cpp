@@ -851,6 +851,16 @@ void tst_event_auswertung::mengen_jenseits_des_bereichs_data()
                                       "\"Count\":9000000000000000000 }")
                            .arg(t("20:31:00"))}
         << "material" << "Count:9223372036854775807" << QString();
+    // A snapshot's count at the limit, or above 2^53, counted on from every digit of it.
+    for (const auto& [bestand, danach] : {std::pair(max, max), std::pair(QStringLiteral("9007199254740993"), QStringLiteral("9007199254740994"))})
+        QTest::addRow("Material gesammelt, Bestand %s", qPrintable(bestand))
+            << QStringList{QStringLiteral("{ \"timestamp\":\"%1\", \"event\":\"Materials\", \"Raw\":[ { \"Name\":\"iron\", \"Count\":%2 } ], "
+                                          "\"Manufactured\":[ ], \"Encoded\":[ ] }")
+                               .arg(t("20:30:00"), bestand),
+                           QStringLiteral("{ \"timestamp\":\"%1\", \"event\":\"MaterialCollected\", \"Category\":\"Raw\", \"Name\":\"iron\", "
+                                          "\"Count\":1 }")
+                               .arg(t("20:31:00"))}
+            << "material" << QStringLiteral("Count:") + danach << QString();
     QTest::newRow("Systemscan, Körper und andere über den Rand")
         << QStringList{QStringLiteral("{ \"timestamp\":\"%1\", \"event\":\"FSSDiscoveryScan\", \"Progress\":0.250000, "
                                       "\"BodyCount\":9000000000000000000, \"NonBodyCount\":9000000000000000000, "
