@@ -84,16 +84,8 @@ void letztes_event_der_datei_zeigen(const cl_datei& d)
     if (zvf::flag_erster_start || !aenderungs_meldungen::spiel_zustand().letztes_event_verbunden())
         return;
     const QString zeile = letzte_gelesene_zeile(d);
-    if (zeile.isEmpty())
-        return;
-    QString zeit_text;
-    if (Basiczusatzfunktionen::finde(zeile, u"timestamp:") >= 0) {
-        const o_datum_ptr datum =
-            Grund_funktionen::erstelle_zeit_objekt(Grund_funktionen::wert_bis_getrimmt(zeile, u"timestamp:", u", "));
-        if (datum && datum->isValid())
-            zeit_text = datum->datum_zeit_zu_text(true);
-    }
-    Grund_funktionen::zeige_letztes_event(Grund_funktionen::Extrahiere_event_type(zeile), zeit_text);
+    if (!zeile.isEmpty())
+        Datei_ein_und_ausgabe::letztes_event_der_zeile_zeigen(zeile);
 }
 
 }

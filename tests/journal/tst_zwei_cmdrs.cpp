@@ -5,6 +5,7 @@
 // start, by the recompute or a rebuild), every line is booked to the commander whose journal it
 // stands in, and the data files come out record by record the same.
 
+#include "bgs/bgs_auswertung.h"
 #include "bgs/tick_ergebnis_dump.h"
 #include "journal/zusatzdaten.h"
 #include "journal/zwischenstand.h"
@@ -736,6 +737,112 @@ private slots:
         QCOMPARE(zuletzt(cmdr), QStringLiteral("TEST"));
         QCOMPARE(auswahl.size(), 2);
         QCOMPARE(auswahl.last().at(0).toString(), QStringLiteral("F1001"));
+    }
+
+    // Both games write, and the journal written last is the one begun first (TEST's, whose name
+    // sorts before ZWEITER's): each way of reading ends with the status line of that journal, as
+    // the live reading before it does: "Letztes Event" its newest line, "Aktueller Cmdr" its
+    // commander and "Position:" his place, never the other journal's older line read after it.
+    // The same on the next day, after a start then: the ways' last steps read no journal anew.
+    void status_zeile_nach_jedem_einleseweg_data()
+    {
+        QTest::addColumn<QString>("weg");
+        QTest::addColumn<bool>("tag_danach");
+        for (const bool danach : {false, true}) {
+            for (const char* weg : {"erster Start", "Neustart", "Alle Ticks neu berechnen", "Neuer Tick",
+                                    "Bestehende Daten ergänzen", "Alle Daten löschen und neu einlesen"})
+                QTest::addRow("%s%s", weg, danach ? ", am Tag danach" : "") << QString::fromUtf8(weg) << danach;
+        }
+    }
+    void status_zeile_nach_jedem_einleseweg()
+    {
+        namespace pa = Periodische_auswertung;
+        QFETCH(QString, weg);
+        QFETCH(bool, tag_danach);
+        zwei_spiele s;
+        zwei_spiele_begonnen(s);
+        if (QTest::currentTestFailed())
+            return;
+        QSignalSpy cmdr(&pa::meldungen(), &haupt_fenster_meldungen::cmdr);
+        QSignalSpy position(&pa::meldungen(), &haupt_fenster_meldungen::position);
+        QSignalSpy letztes(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::letztes_event);
+        const auto zuletzt = [](const QSignalSpy& spy) { return spy.isEmpty() ? QString() : spy.last().at(0).toString(); };
+        const auto letztes_event = [&letztes] {
+            return letztes.isEmpty() ? QStringLiteral("(nichts)") : letztes.last().at(0).toString() + u' ' + letztes.last().at(1).toString();
+        };
+        const QString soll = QStringLiteral("Music ")
+            + Grund_funktionen::erstelle_zeit_objekt(QStringLiteral("2025-06-10T10:30:30Z"))->datum_zeit_zu_text(true);
+        // What the player sees once the scheduler's next run has drawn the status line; the
+        // run itself reads nothing.
+        qint64 takt = 10000;
+        const auto pruefen = [&](const QString& wann) {
+            const auto jobs = pa::jobs;
+            pa::jobs.datei_pruefen = [] {};
+            pa::jobs.ticks_neu_berechnen = [](bool) {};
+            zvf::flag_periodische_tick_auswertung = 1;
+            pa::lauf(takt += pa::k_takt_journal);
+            pa::jobs = jobs;
+            QVERIFY2(letztes_event() == soll, qPrintable(QStringLiteral("%1: Letztes Event %2 statt %3").arg(wann, letztes_event(), soll)));
+            QVERIFY2(zuletzt(cmdr) == QStringLiteral("TEST"), qPrintable(QStringLiteral("%1: Aktueller Cmdr %2").arg(wann, zuletzt(cmdr))));
+            QVERIFY2(zuletzt(position).contains(QStringLiteral("Abraham Lincoln")),
+                     qPrintable(QStringLiteral("%1: Position %2").arg(wann, zuletzt(position))));
+        };
+
+        // ZWEITER's game writes a line, TEST's a later one, and his journal's file is the one
+        // changed last; the catch-up reads both, ZWEITER's last.
+        anhaengen(s.ordner, zeile_von(k_zweiter, "10:30:00", "Music", R"("MusicTrack":"NoTrack")"));
+        anhaengen(s.ordner, zeile_von(k_test, "10:30:30", "Music", R"("MusicTrack":"Exploration")"));
+        const QDateTime geschrieben(QDate(2025, 6, 10), QTime(10, 30, 0), QTimeZone::utc());
+        for (const auto& [name, zeit] : {std::pair(k_zweiter, geschrieben), std::pair(k_test, geschrieben.addSecs(30))}) {
+            QFile f(s.ordner.datei(name));
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.setFileTime(zeit, QFileDevice::FileModificationTime));
+        }
+        uhr_auf(20250610103031);
+        Ticks_neuberechnung::ticks_neu_berechnen(false);
+        pruefen(QStringLiteral("live gelesen"));
+        qint64 jetzt = 20250610103100;
+        if (tag_danach) {
+            speichern(s.daten);
+            jetzt = 20250611090000;
+            neu_gestartet(jetzt, s.ordner, s.daten);
+            pruefen(QStringLiteral("am Tag danach gestartet"));
+        }
+        if (QTest::currentTestFailed())
+            return;
+
+        AufzeichnendeDienste dienste;
+        const QString horizon = QString::number(Journal_neuaufbau::k_tag_start_horizon);
+        uhr_auf(jetzt += 100);
+        if (weg == u"erster Start") {
+            TestOrdner daten;
+            erster_start(jetzt, s.ordner, daten);
+        } else if (weg == u"Neustart") {
+            speichern(s.daten);
+            neu_gestartet(jetzt, s.ordner, s.daten);
+        } else if (weg == u"Alle Ticks neu berechnen") {
+            Ticks_neuberechnung::ticks_neu_berechnen(true);
+        } else if (weg == u"Neuer Tick") {
+            QString fehler;
+            QVERIFY(Grund_funktionen::tick_hinzufuegen(20250610100500, &fehler) >= 0);
+            QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
+            ea::tick_pop_up_belegen();
+            Ticks_neuberechnung::ticks_neu_berechnen(true);
+        } else {
+            speichern(s.daten);
+            if (weg == u"Bestehende Daten ergänzen") {
+                QVERIFY(Daten_bearbeitung::daten_neu_einlesen_starten(horizon));
+            } else {
+                dienste.antworte(QStringLiteral("frage_ja_nein"), true);
+                QVERIFY(Daten_bearbeitung::alle_daten_loeschen(horizon));
+            }
+            while (Journal_neuaufbau::timer_datiere_datenbank_auf_Action()) {
+            }
+        }
+        Ticks_neuberechnung::zu_ende_fuehren();
+        if (QTest::currentTestFailed())
+            return;
+        pruefen(weg);
     }
 
     // A journal the game goes on in a new part ("Continued", then a header of part 2 without a
