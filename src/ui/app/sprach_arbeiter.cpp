@@ -6,6 +6,23 @@
 #include <algorithm>
 #include <utility>
 
+namespace {
+
+// Marks the worker as in a call to the engine while it lives; a call within one leaves the mark.
+class im_aufruf_markiert {
+public:
+    explicit im_aufruf_markiert(std::atomic_bool& marke) : m_marke(marke), m_vorher(marke.exchange(true)) {}
+    ~im_aufruf_markiert() { m_marke = m_vorher; }
+    im_aufruf_markiert(const im_aufruf_markiert&) = delete;
+    im_aufruf_markiert& operator=(const im_aufruf_markiert&) = delete;
+
+private:
+    std::atomic_bool& m_marke;
+    bool m_vorher;
+};
+
+}
+
 sprach_arbeiter::sprach_arbeiter(const QString& engine_name) : m_engine_name(engine_name) {}
 
 sprach_arbeiter::~sprach_arbeiter() { delete m_sprache; }
@@ -28,6 +45,7 @@ void sprach_arbeiter::sprich(quint64 nr, const QString& text, QDeadlineTimer fri
 {
     if (frist.hasExpired())
         return;
+    const im_aufruf_markiert markiert(m_im_aufruf);
     if (neu_verbinden) {
         // The connection the last text failed on may be gone for good: a service that ended or
         // was restarted while it spoke never answers on it again, and the engine keeps its list
@@ -69,7 +87,7 @@ void sprach_arbeiter::versuche(quint64 nr, const QString& text, QDeadlineTimer f
         delete m_sprache;
         m_sprache = nullptr;
         if (!m_aufgegeben)
-            emit nicht_erreicht();
+            emit nicht_erreicht(nr);
         melde(nr, false);
         return;
     }
@@ -112,6 +130,7 @@ void sprach_arbeiter::zustand_geaendert(int zustand)
                 [this, nr, text = m_text, frist = m_frist] {
                     if (m_aufgegeben)
                         return;
+                    const im_aufruf_markiert markiert(m_im_aufruf);
                     engine_loslassen();
                     versuche(nr, text, frist);
                 },
@@ -131,6 +150,7 @@ void sprach_arbeiter::melde(quint64 nr, bool gesprochen)
 void sprach_arbeiter::ende()
 {
     // Closing the engine says goodbye to its server, which may not answer either.
+    const im_aufruf_markiert markiert(m_im_aufruf);
     engine_loslassen();
     thread()->quit();
 }

@@ -39,12 +39,17 @@ public:
     void ende();
     // The window no longer waits for this thread: whatever it finishes later is not reported.
     void aufgeben() { m_aufgegeben = true; }
+    // Whether this thread is in a call to the engine just now (asked from any thread). A call
+    // that outlasts a text's time and the pause after it is held by a service that does not
+    // answer on that connection, and is left to it.
+    bool im_aufruf() const { return m_im_aufruf; }
 
 signals:
     // The engine has been made and reached its server, with a German voice or without one.
     void erreicht(bool deutsch);
-    // The engine found no server to speak to: none runs, and none could be started for it.
-    void nicht_erreicht();
+    // The engine made for text `nr` found no server to speak to: none runs, and none could be
+    // started for it.
+    void nicht_erreicht(quint64 nr);
     // The service has begun speaking text `nr`.
     void begonnen(quint64 nr);
     // Text `nr` has been spoken to its end (`gesprochen`), or the engine could not speak it.
@@ -72,4 +77,5 @@ private:
     // `erreicht` has been told for the engine made last.
     bool m_erreicht_gemeldet = false;
     std::atomic_bool m_aufgegeben{false};
+    std::atomic_bool m_im_aufruf{false};
 };

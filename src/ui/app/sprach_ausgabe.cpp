@@ -94,14 +94,15 @@ QString sprach_ausgabe::grund() const
     return ursachen_text(m_letzte_ursache.value_or(ursache::keine_antwort));
 }
 
-sprach_ausgabe::ursache sprach_ausgabe::ursache_jetzt(bool geantwortet) const
+sprach_ausgabe::ursache sprach_ausgabe::ursache_jetzt(bool geantwortet, bool kein_dienst) const
 {
     // Without a sound output nothing is ever spoken, whatever the service does: speech-dispatcher
     // whose sound output cannot open keeps its clients waiting, even for its list of voices.
     if (!m_tonausgabe())
         return ursache::keine_tonausgabe;
-    // No service there at all: none to end or wait for.
-    if (m_kein_dienst)
+    // No service there at all for this text: none to end or wait for. One found missing for an
+    // earlier text may have started since, and kept this one waiting.
+    if (kein_dienst)
         return ursache::kein_dienst;
     // A service never reached tells nothing of its voices; one that let the text's whole time
     // pass without a word while the text was with it does not answer, whatever it answered
@@ -118,27 +119,57 @@ bool sprach_ausgabe::sprich(const QString& text, plattform_dienste::sprach_antwo
     if (!m_eingerichtet || m_ende_erbeten || !m_pause.hasExpired())
         return false;
     if (!m_faden) {
-        m_faden = new QThread;
-        m_faden->setObjectName(QStringLiteral("Sprachausgabe"));
-        m_arbeiter = new sprach_arbeiter(m_engine_name);
-        m_arbeiter->moveToThread(m_faden);
-        connect(m_arbeiter, &sprach_arbeiter::erreicht, this, [this](bool deutsch) {
-            m_deutsch = deutsch;
-            m_kein_dienst = false;
-            if (m_laufend)
-                m_laufend->geantwortet = true;
-        });
-        connect(m_arbeiter, &sprach_arbeiter::nicht_erreicht, this, [this] { m_kein_dienst = true; });
-        connect(m_arbeiter, &sprach_arbeiter::begonnen, this, [this](quint64 nr) {
-            if (m_laufend && m_laufend->nr == nr)
-                m_laufend->geantwortet = true;
-        });
-        connect(m_arbeiter, &sprach_arbeiter::beantwortet, this, &sprach_ausgabe::beantwortet);
-        m_faden->start();
+        arbeiter_anlegen();
+    } else if (m_neu_verbinden && m_arbeiter->im_aufruf()) {
+        // The call the last text failed on has not returned since: the service took the
+        // connection and never answered on it, and the thread would take no text before it does.
+        // A new thread makes the new connection, one that the service may well serve.
+        if (m_zurueckgelassen && !m_zurueckgelassen->isFinished())
+            return false; // another waits already: no more are left to a service that hangs
+        arbeiter_zuruecklassen();
+        arbeiter_anlegen();
     }
     m_warteschlange.enqueue({text, std::move(antwort)});
     naechster();
     return true;
+}
+
+void sprach_ausgabe::arbeiter_anlegen()
+{
+    m_faden = new QThread;
+    m_faden->setObjectName(QStringLiteral("Sprachausgabe"));
+    m_arbeiter = new sprach_arbeiter(m_engine_name);
+    m_arbeiter->moveToThread(m_faden);
+    connect(m_arbeiter, &sprach_arbeiter::erreicht, this, [this](bool deutsch) {
+        m_deutsch = deutsch;
+        if (m_laufend)
+            m_laufend->geantwortet = true;
+    });
+    connect(m_arbeiter, &sprach_arbeiter::nicht_erreicht, this, [this](quint64 nr) {
+        if (m_laufend && m_laufend->nr == nr)
+            m_laufend->kein_dienst = true;
+    });
+    connect(m_arbeiter, &sprach_arbeiter::begonnen, this, [this](quint64 nr) {
+        if (m_laufend && m_laufend->nr == nr)
+            m_laufend->geantwortet = true;
+    });
+    connect(m_arbeiter, &sprach_arbeiter::beantwortet, this, &sprach_ausgabe::beantwortet);
+    m_faden->start();
+}
+
+void sprach_ausgabe::arbeiter_zuruecklassen()
+{
+    // Whatever the thread finishes from now on is not reported: the window told it already.
+    disconnect(m_arbeiter, nullptr, this, nullptr);
+    m_arbeiter->aufgeben();
+    // Once the call returns (the service answers or closes the connection), the thread lets its
+    // engine go and ends, and both go with it, also after this object has gone.
+    connect(m_faden, &QThread::finished, m_arbeiter, &QObject::deleteLater);
+    connect(m_faden, &QThread::finished, m_faden, &QObject::deleteLater);
+    QMetaObject::invokeMethod(m_arbeiter, [a = m_arbeiter] { a->ende(); }, Qt::QueuedConnection);
+    m_zurueckgelassen = m_faden;
+    m_faden = nullptr;
+    m_arbeiter = nullptr;
 }
 
 void sprach_ausgabe::naechster()
@@ -169,10 +200,11 @@ void sprach_ausgabe::beantwortet(quint64 nr, bool gesprochen)
         return;
     }
     const eintrag was = m_laufend->was;
+    const bool kein_dienst = m_laufend->kein_dienst;
     m_laufend.reset();
     m_frist.stop();
     if (!gesprochen) {
-        nicht_gesprochen(was.text, was.antwort, true);
+        nicht_gesprochen(was.text, was.antwort, true, kein_dienst);
         return;
     }
     if (was.antwort) {
@@ -189,16 +221,17 @@ void sprach_ausgabe::frist_abgelaufen()
         return;
     const eintrag was = m_laufend->was;
     const bool geantwortet = m_laufend->geantwortet;
+    const bool kein_dienst = m_laufend->kein_dienst;
     m_laufend.reset();
-    nicht_gesprochen(was.text, was.antwort, geantwortet);
+    nicht_gesprochen(was.text, was.antwort, geantwortet, kein_dienst);
 }
 
 void sprach_ausgabe::nicht_gesprochen(const QString& text, const plattform_dienste::sprach_antwort& antwort,
-                                      bool geantwortet)
+                                      bool geantwortet, bool kein_dienst)
 {
     m_pause = QDeadlineTimer(k_pause_nach_fehler);
     m_neu_verbinden = true;
-    m_letzte_ursache = ursache_jetzt(geantwortet);
+    m_letzte_ursache = ursache_jetzt(geantwortet, kein_dienst);
     const QString warum = ursachen_text(*m_letzte_ursache);
     qCWarning(korvane_programm).noquote() << QStringLiteral("Sprachausgabe: ") + warum;
     // What waited behind it is not kept waiting on an engine that failed.

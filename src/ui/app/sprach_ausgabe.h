@@ -3,13 +3,15 @@
 // the other, and nothing here waits for the engine. A text the engine has not spoken within its
 // time goes to the error line; for a short while after such a failure further texts go there at
 // once, then the engine is tried again on a new connection, so speech comes back by itself once
-// the service serves again. Whoever asks may hear what became of a text, and why it
-// was not spoken, as far as can be told from here.
+// the service serves again. An engine still held by the connection it failed on is left waiting
+// on its thread, and a new thread makes the new connection. Whoever asks may hear what became of
+// a text, and why it was not spoken, as far as can be told from here.
 
 #include "core/plattform_dienste.h"
 
 #include <QDeadlineTimer>
 #include <QObject>
+#include <QPointer>
 #include <QQueue>
 #include <QString>
 #include <QTimer>
@@ -32,9 +34,10 @@ public:
     sprach_ausgabe& operator=(const sprach_ausgabe&) = delete;
 
     // Speaks the text after those before it. False where it is known that no engine speaks:
-    // none is installed, or the engine failed a moment ago; the text is not tried then, and
-    // `antwort` is not called. A text taken is answered through `antwort` once it is spoken or
-    // has failed.
+    // none is installed, the engine failed a moment ago, or the service still holds it on the
+    // connection it failed on while the engine left waiting before it waits too; the text is
+    // not tried then, and `antwort` is not called. A text taken is answered through `antwort`
+    // once it is spoken or has failed.
     bool sprich(const QString& text, plattform_dienste::sprach_antwort antwort = {});
     // Whether an engine is installed at all; one that is installed may still not answer.
     bool eingerichtet() const { return m_eingerichtet; }
@@ -68,20 +71,29 @@ public:
     static QString ursachen_text(ursache u);
 
 private:
+    void arbeiter_anlegen();
+    // The engine's thread, held by a call to a service that does not answer, is left to itself:
+    // it ends once the call returns, and goes then.
+    void arbeiter_zuruecklassen();
     void naechster();
     void beantwortet(quint64 nr, bool gesprochen);
     void frist_abgelaufen();
     // `geantwortet`: the service answered while the text was with the engine (a new connection
     // reached it, it began the text, or the engine refused it); without that the text's time
     // passed with no word from the service.
-    void nicht_gesprochen(const QString& text, const plattform_dienste::sprach_antwort& antwort, bool geantwortet);
-    ursache ursache_jetzt(bool geantwortet) const;
+    // `kein_dienst`: the engine made for the text found no service at all.
+    void nicht_gesprochen(const QString& text, const plattform_dienste::sprach_antwort& antwort, bool geantwortet,
+                          bool kein_dienst);
+    ursache ursache_jetzt(bool geantwortet, bool kein_dienst) const;
 
     QString m_engine_name;
     std::function<bool()> m_tonausgabe;
     bool m_eingerichtet = false;
     QThread* m_faden = nullptr;
     sprach_arbeiter* m_arbeiter = nullptr;
+    // The thread left to a call that did not return, while it runs; one at most, so that a
+    // service that leaves every connection hanging gathers no threads and connections.
+    QPointer<QThread> m_zurueckgelassen;
     bool m_ende_erbeten = false;
     struct eintrag {
         QString text;
@@ -94,6 +106,8 @@ private:
         // The service answered while the text was with the engine: a connection made for it
         // reached the service, or the service began speaking it.
         bool geantwortet = false;
+        // The engine made for the text found no service running.
+        bool kein_dienst = false;
     };
     std::optional<laufend> m_laufend;
     quint64 m_letzte_nr = 0;
@@ -102,8 +116,6 @@ private:
     QDeadlineTimer m_pause{0};
     // Once the engine has reached its server: whether it has a German voice.
     std::optional<bool> m_deutsch;
-    // The engine last found no service at all (as opposed to one that keeps it waiting).
-    bool m_kein_dienst = false;
     // A text failed since the engine was last made: the next text goes on a new connection.
     bool m_neu_verbinden = false;
     std::optional<ursache> m_letzte_ursache;

@@ -1,9 +1,10 @@
 // Speech never holds the program. With a speech server of the test's own (a Unix socket named in
 // SPEECHD_ADDRESS) that accepts and never answers, or that takes a text and never ends it, a live
 // announcement and the quit leave the window answering; the text goes to the error line, and the
-// quit ends soon with the data saved. A server that speaks gets the texts in order. The German
-// voice among the engine's locales. (The settings' test of the speech output: see
-// tst_sprach_test_einstellungen.)
+// quit ends soon with the data saved. A server that speaks gets the texts in order. Speech comes
+// back with a service that was restarted, broke off a text or left one connection hanging, with
+// no threads or connections gathering where it hangs on every one. The German voice among the
+// engine's locales. (The settings' test of the speech output: see tst_sprach_test_einstellungen.)
 
 #include "core/aenderungs_meldungen.h"
 #include "core/datei_ein_und_ausgabe_zustand.h"
@@ -57,6 +58,24 @@ void haengende_server_zeilen()
     QTest::addColumn<int>("art");
     QTest::newRow("nimmt an, antwortet nie") << int(sprach_server::art::stumm);
     QTest::newRow("nimmt den Text, endet nie") << int(sprach_server::art::endlos);
+}
+
+// What became of `text`, asked for through `plattform` and waited for: none where it was refused
+// at once or no answer came in time.
+std::optional<plattform_dienste::sprach_bericht> sprich_und_warte(qt_plattform_dienste& plattform, const QString& text)
+{
+    std::optional<plattform_dienste::sprach_bericht> bericht;
+    if (plattform.sprich_und_melde(text, [&bericht](const plattform_dienste::sprach_bericht& b) { bericht = b; })) {
+        // None in time: the caller finds none.
+        static_cast<void>(QTest::qWaitFor([&bericht] { return bericht.has_value(); }, k_warte_ms));
+    }
+    return bericht;
+}
+
+// Waits until the pause after the failure that `seit_dem_fehler` was started at is over.
+void warte_die_pause_ab(const QElapsedTimer& seit_dem_fehler)
+{
+    QTest::qWait(int(std::max<qint64>(0, sprach_ausgabe::k_pause_nach_fehler.count() + 200 - seit_dem_fehler.elapsed())));
 }
 
 // `lauf` set to run this test program as the program (`ende_als_programm`), with the speech
@@ -398,6 +417,125 @@ private slots:
         QCOMPARE(korvane_test::texte(fehlerzeile), QStringList{nicht_gesprochen(QStringLiteral("Nachricht von Kira"))});
         // Now the pause after a failure holds.
         QVERIFY(!u.plattform.sprich(QStringLiteral("Hallo da")));
+    }
+
+    // A service that left one connection hanging and serves new ones: the text on the hung
+    // connection goes to the error line once its time is over, told as not answered, also where
+    // the text before it found no service at all; the first text after the pause is spoken on a
+    // new connection, and the next on that one. The engine held on the hung connection waits on
+    // a thread of its own beside the one that speaks, and goes once the service lets that
+    // connection go.
+    void spricht_nach_einer_haengenden_verbindung_data()
+    {
+        QTest::addColumn<bool>("abgewiesen_davor");
+        QTest::newRow("hängt beim ersten Text") << false;
+        QTest::newRow("hängt nach einer Abweisung") << true;
+    }
+    void spricht_nach_einer_haengenden_verbindung()
+    {
+        NUR_IM_EIGENEN_PROZESS();
+        QFETCH(bool, abgewiesen_davor);
+        using ursache = sprach_ausgabe::ursache;
+        sprach_umgebung u{abgewiesen_davor ? sprach_server::art::weist_ab : sprach_server::art::haengt_erste_dann_spricht};
+        QVERIFY(u.server.lauscht());
+        QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
+        QStringList nicht;
+        QElapsedTimer seit_dem_fehler;
+        if (abgewiesen_davor) {
+            const auto abgewiesen = sprich_und_warte(u.plattform, QStringLiteral("FC-Sprung wurde eingeleitet"));
+            seit_dem_fehler.start();
+            QVERIFY(abgewiesen && !abgewiesen->gesprochen);
+            QCOMPARE(abgewiesen->grund, sprach_ausgabe::ursachen_text(ursache::kein_dienst));
+            nicht << nicht_gesprochen(QStringLiteral("FC-Sprung wurde eingeleitet"));
+            // The service starts, and its first client gets stuck.
+            u.server.neu_starten(sprach_server::art::haengt_erste_dann_spricht);
+            warte_die_pause_ab(seit_dem_fehler);
+        }
+        const int vorher = u.server.verbindungen();
+
+        antwort_messung messung;
+        const auto haengt = sprich_und_warte(u.plattform, QStringLiteral("System ist unentdeckt"));
+        seit_dem_fehler.start();
+        QVERIFY(haengt && !haengt->gesprochen);
+        QCOMPARE(haengt->grund, sprach_ausgabe::ursachen_text(ursache::keine_antwort));
+        nicht << nicht_gesprochen(QStringLiteral("System ist unentdeckt"));
+        // The speech thread and those its engine started, held by the hung connection.
+        const int eine_engine = sprach_faeden();
+        QVERIFY(eine_engine > 0);
+        QCOMPARE(texte(fehlerzeile), nicht);
+        QCOMPARE(u.server.verbindungen(), vorher + 1);
+        QVERIFY2(u.server.texte().isEmpty(), qPrintable(u.server.texte().join(u'|')));
+
+        warte_die_pause_ab(seit_dem_fehler);
+        const auto danach = sprich_und_warte(u.plattform, QStringLiteral("Nachricht von Kira"));
+        QVERIFY2(danach && danach->gesprochen, qPrintable((danach ? danach->grund : QStringLiteral("keine Antwort")) + u'|'
+                                                          + u.server.befehle().join(u'|')));
+        const auto weiter = sprich_und_warte(u.plattform, QStringLiteral("Hallo da"));
+        QVERIFY2(weiter && weiter->gesprochen, qPrintable(u.server.befehle().join(u'|')));
+        QCOMPARE(u.server.texte(), (QStringList{QStringLiteral("Nachricht von Kira"), QStringLiteral("Hallo da")}));
+        // One new connection for both texts; beside it only the hung one is held, by its threads.
+        QCOMPARE(u.server.verbindungen(), vorher + 2);
+        QCOMPARE(u.server.offene_verbindungen(), 2);
+        QCOMPARE(sprach_faeden(), 2 * eine_engine);
+        QCOMPARE(texte(fehlerzeile), nicht);
+        QVERIFY2(messung.groesste_luecke() < k_antwort_ms, qPrintable(QString::number(messung.groesste_luecke())));
+
+        u.server.haengende_schliessen();
+        QTRY_COMPARE_WITH_TIMEOUT(u.server.offene_verbindungen(), 1, k_warte_ms);
+        QTRY_COMPARE_WITH_TIMEOUT(sprach_faeden(), eine_engine, k_warte_ms);
+        const auto zuletzt = sprich_und_warte(u.plattform, QStringLiteral("Nachricht von Jon"));
+        QVERIFY(zuletzt && zuletzt->gesprochen);
+        QCOMPARE(u.server.verbindungen(), vorher + 2);
+    }
+
+    // A service that leaves every connection hanging: the engine held on the first is left
+    // waiting and the text after the pause gets a new one, which hangs as well. Beyond that none
+    // is left waiting: the texts after the next pause are refused at once, told as not answered,
+    // with no new thread or connection however many come. Once the service lets the connections
+    // go and serves again, the next text taken is spoken, with the threads of one engine left.
+    void haengende_verbindungen_haeufen_sich_nicht()
+    {
+        NUR_IM_EIGENEN_PROZESS();
+        using ursache = sprach_ausgabe::ursache;
+        sprach_umgebung u{sprach_server::art::stumm};
+        QVERIFY(u.server.lauscht());
+        QElapsedTimer seit_dem_fehler;
+        // The speech thread and those its engine started, held by a hung connection.
+        int eine_engine = 0;
+        for (int verbindung = 1; verbindung <= 2; ++verbindung) {
+            const auto haengt = sprich_und_warte(u.plattform, QStringLiteral("System ist unentdeckt"));
+            seit_dem_fehler.start();
+            QVERIFY(haengt && !haengt->gesprochen);
+            QCOMPARE(haengt->grund, sprach_ausgabe::ursachen_text(ursache::keine_antwort));
+            QCOMPARE(u.server.verbindungen(), verbindung);
+            if (verbindung == 1)
+                eine_engine = sprach_faeden();
+            QVERIFY(eine_engine > 0);
+            QCOMPARE(sprach_faeden(), verbindung * eine_engine);
+            warte_die_pause_ab(seit_dem_fehler);
+        }
+        antwort_messung messung;
+        for (int i = 0; i < 5; ++i)
+            QVERIFY(!u.plattform.sprich(QStringLiteral("Nachricht von Kira")));
+        QCOMPARE(u.plattform.sprachausgabe_hinweis(), sprach_ausgabe::ursachen_text(ursache::keine_antwort));
+        QTest::qWait(300);
+        QCOMPARE(u.server.verbindungen(), 2);
+        QCOMPARE(sprach_faeden(), 2 * eine_engine);
+        QVERIFY2(messung.groesste_luecke() < k_antwort_ms, qPrintable(QString::number(messung.groesste_luecke())));
+
+        // Taken once the engine's threads have seen their connections closed.
+        u.server.neu_starten(sprach_server::art::spricht);
+        std::optional<plattform_dienste::sprach_bericht> wieder;
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                return u.plattform.sprich_und_melde(QStringLiteral("Hallo da"),
+                                                    [&wieder](const plattform_dienste::sprach_bericht& b) { wieder = b; });
+            },
+            k_warte_ms));
+        QTRY_VERIFY_WITH_TIMEOUT(wieder.has_value(), k_warte_ms);
+        QVERIFY2(wieder->gesprochen, qPrintable(wieder->grund + u'|' + u.server.befehle().join(u'|')));
+        QCOMPARE(u.server.texte(), QStringList{QStringLiteral("Hallo da")});
+        QTRY_COMPARE_WITH_TIMEOUT(sprach_faeden(), eine_engine, k_warte_ms);
     }
 
     // Texts asked for behind one the engine holds are not kept waiting on it: once its time is
