@@ -12,8 +12,8 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
-#include <QFile>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QMutex>
@@ -300,7 +300,8 @@ private:
     bool m_war_gesetzt;
 };
 
-// The threads of this process that speak to the engine (the program names them "Sprachausgabe").
+// The threads of this process that speak to the engine: the program's speech threads, which it
+// names "Sprachausgabe", and those their engines start, which take that name from them.
 inline int sprach_faeden()
 {
     int zahl = 0;

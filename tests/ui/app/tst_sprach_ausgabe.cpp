@@ -461,7 +461,7 @@ private slots:
         nicht << nicht_gesprochen(QStringLiteral("System ist unentdeckt"));
         // The speech thread and those its engine started, held by the hung connection.
         const int eine_engine = sprach_faeden();
-        QVERIFY(eine_engine > 0);
+        QVERIFY2(eine_engine > 0, "kein Faden namens Sprachausgabe in /proc/self/task");
         QCOMPARE(texte(fehlerzeile), nicht);
         QCOMPARE(u.server.verbindungen(), vorher + 1);
         QVERIFY2(u.server.texte().isEmpty(), qPrintable(u.server.texte().join(u'|')));
@@ -502,15 +502,16 @@ private slots:
         QElapsedTimer seit_dem_fehler;
         // The speech thread and those its engine started, held by a hung connection.
         int eine_engine = 0;
+        // Short texts: each hang takes its text's whole time.
         for (int verbindung = 1; verbindung <= 2; ++verbindung) {
-            const auto haengt = sprich_und_warte(u.plattform, QStringLiteral("System ist unentdeckt"));
+            const auto haengt = sprich_und_warte(u.plattform, QStringLiteral("eins"));
             seit_dem_fehler.start();
             QVERIFY(haengt && !haengt->gesprochen);
             QCOMPARE(haengt->grund, sprach_ausgabe::ursachen_text(ursache::keine_antwort));
             QCOMPARE(u.server.verbindungen(), verbindung);
             if (verbindung == 1)
                 eine_engine = sprach_faeden();
-            QVERIFY(eine_engine > 0);
+            QVERIFY2(eine_engine > 0, "kein Faden namens Sprachausgabe in /proc/self/task");
             QCOMPARE(sprach_faeden(), verbindung * eine_engine);
             warte_die_pause_ab(seit_dem_fehler);
         }
