@@ -40,9 +40,12 @@ public:
     // The window no longer waits for this thread: whatever it finishes later is not reported.
     void aufgeben() { m_aufgegeben = true; }
     // Whether this thread is in a call to the engine just now (asked from any thread). A call
-    // that outlasts a text's time and the pause after it is held by a service that does not
-    // answer on that connection, and is left to it.
+    // that outlasts a text's time waits for a service that does not answer on its connection.
     bool im_aufruf() const { return m_im_aufruf; }
+    // Closes this process's connections to the speech service (asked from any thread): a call of
+    // the engine waiting on one for an answer returns, as when the service closes it, and the
+    // engine's thread lets that engine go with the next text. Returns how many were closed.
+    static int verbindungen_schliessen();
 
 signals:
     // The engine has been made and reached its server, with a German voice or without one.

@@ -119,57 +119,29 @@ bool sprach_ausgabe::sprich(const QString& text, plattform_dienste::sprach_antwo
     if (!m_eingerichtet || m_ende_erbeten || !m_pause.hasExpired())
         return false;
     if (!m_faden) {
-        arbeiter_anlegen();
-    } else if (m_neu_verbinden && m_arbeiter->im_aufruf()) {
-        // The call the last text failed on has not returned since: the service took the
-        // connection and never answered on it, and the thread would take no text before it does.
-        // A new thread makes the new connection, one that the service may well serve.
-        if (m_zurueckgelassen && !m_zurueckgelassen->isFinished())
-            return false; // another waits already: no more are left to a service that hangs
-        arbeiter_zuruecklassen();
-        arbeiter_anlegen();
+        m_faden = new QThread;
+        m_faden->setObjectName(QStringLiteral("Sprachausgabe"));
+        m_arbeiter = new sprach_arbeiter(m_engine_name);
+        m_arbeiter->moveToThread(m_faden);
+        connect(m_arbeiter, &sprach_arbeiter::erreicht, this, [this](bool deutsch) {
+            m_deutsch = deutsch;
+            if (m_laufend)
+                m_laufend->geantwortet = true;
+        });
+        connect(m_arbeiter, &sprach_arbeiter::nicht_erreicht, this, [this](quint64 nr) {
+            if (m_laufend && m_laufend->nr == nr)
+                m_laufend->kein_dienst = true;
+        });
+        connect(m_arbeiter, &sprach_arbeiter::begonnen, this, [this](quint64 nr) {
+            if (m_laufend && m_laufend->nr == nr)
+                m_laufend->geantwortet = true;
+        });
+        connect(m_arbeiter, &sprach_arbeiter::beantwortet, this, &sprach_ausgabe::beantwortet);
+        m_faden->start();
     }
     m_warteschlange.enqueue({text, std::move(antwort)});
     naechster();
     return true;
-}
-
-void sprach_ausgabe::arbeiter_anlegen()
-{
-    m_faden = new QThread;
-    m_faden->setObjectName(QStringLiteral("Sprachausgabe"));
-    m_arbeiter = new sprach_arbeiter(m_engine_name);
-    m_arbeiter->moveToThread(m_faden);
-    connect(m_arbeiter, &sprach_arbeiter::erreicht, this, [this](bool deutsch) {
-        m_deutsch = deutsch;
-        if (m_laufend)
-            m_laufend->geantwortet = true;
-    });
-    connect(m_arbeiter, &sprach_arbeiter::nicht_erreicht, this, [this](quint64 nr) {
-        if (m_laufend && m_laufend->nr == nr)
-            m_laufend->kein_dienst = true;
-    });
-    connect(m_arbeiter, &sprach_arbeiter::begonnen, this, [this](quint64 nr) {
-        if (m_laufend && m_laufend->nr == nr)
-            m_laufend->geantwortet = true;
-    });
-    connect(m_arbeiter, &sprach_arbeiter::beantwortet, this, &sprach_ausgabe::beantwortet);
-    m_faden->start();
-}
-
-void sprach_ausgabe::arbeiter_zuruecklassen()
-{
-    // Whatever the thread finishes from now on is not reported: the window told it already.
-    disconnect(m_arbeiter, nullptr, this, nullptr);
-    m_arbeiter->aufgeben();
-    // Once the call returns (the service answers or closes the connection), the thread lets its
-    // engine go and ends, and both go with it, also after this object has gone.
-    connect(m_faden, &QThread::finished, m_arbeiter, &QObject::deleteLater);
-    connect(m_faden, &QThread::finished, m_faden, &QObject::deleteLater);
-    QMetaObject::invokeMethod(m_arbeiter, [a = m_arbeiter] { a->ende(); }, Qt::QueuedConnection);
-    m_zurueckgelassen = m_faden;
-    m_faden = nullptr;
-    m_arbeiter = nullptr;
 }
 
 void sprach_ausgabe::naechster()
@@ -224,6 +196,15 @@ void sprach_ausgabe::frist_abgelaufen()
     const bool kein_dienst = m_laufend->kein_dienst;
     m_laufend.reset();
     nicht_gesprochen(was.text, was.antwort, geantwortet, kein_dienst);
+    if (m_arbeiter->im_aufruf()) {
+        // The engine's thread is still in the call the text went into: the service took the
+        // connection and does not answer on it, and the thread would take no other text before
+        // it does, while new connections may well be served. The connection is given up: the
+        // call returns, and the text after the pause goes on a new one, from the same thread
+        // and with one engine, as the engine's plug-in needs (it keeps one list of its engines
+        // for the whole process, unguarded, and tells each of them every event).
+        sprach_arbeiter::verbindungen_schliessen();
+    }
 }
 
 void sprach_ausgabe::nicht_gesprochen(const QString& text, const plattform_dienste::sprach_antwort& antwort,

@@ -3,15 +3,14 @@
 // the other, and nothing here waits for the engine. A text the engine has not spoken within its
 // time goes to the error line; for a short while after such a failure further texts go there at
 // once, then the engine is tried again on a new connection, so speech comes back by itself once
-// the service serves again. An engine still held by the connection it failed on is left waiting
-// on its thread, and a new thread makes the new connection. Whoever asks may hear what became of
-// a text, and why it was not spoken, as far as can be told from here.
+// the service serves again; a connection that let a text's time pass in a call without an answer
+// is closed, so that the call returns. Whoever asks may hear what became of a text, and why it
+// was not spoken, as far as can be told from here.
 
 #include "core/plattform_dienste.h"
 
 #include <QDeadlineTimer>
 #include <QObject>
-#include <QPointer>
 #include <QQueue>
 #include <QString>
 #include <QTimer>
@@ -34,10 +33,9 @@ public:
     sprach_ausgabe& operator=(const sprach_ausgabe&) = delete;
 
     // Speaks the text after those before it. False where it is known that no engine speaks:
-    // none is installed, the engine failed a moment ago, or the service still holds it on the
-    // connection it failed on while the engine left waiting before it waits too; the text is
-    // not tried then, and `antwort` is not called. A text taken is answered through `antwort`
-    // once it is spoken or has failed.
+    // none is installed, or the engine failed a moment ago; the text is not tried then, and
+    // `antwort` is not called. A text taken is answered through `antwort` once it is spoken or
+    // has failed.
     bool sprich(const QString& text, plattform_dienste::sprach_antwort antwort = {});
     // Whether an engine is installed at all; one that is installed may still not answer.
     bool eingerichtet() const { return m_eingerichtet; }
@@ -71,10 +69,6 @@ public:
     static QString ursachen_text(ursache u);
 
 private:
-    void arbeiter_anlegen();
-    // The engine's thread, held by a call to a service that does not answer, is left to itself:
-    // it ends once the call returns, and goes then.
-    void arbeiter_zuruecklassen();
     void naechster();
     void beantwortet(quint64 nr, bool gesprochen);
     void frist_abgelaufen();
@@ -91,9 +85,6 @@ private:
     bool m_eingerichtet = false;
     QThread* m_faden = nullptr;
     sprach_arbeiter* m_arbeiter = nullptr;
-    // The thread left to a call that did not return, while it runs; one at most, so that a
-    // service that leaves every connection hanging gathers no threads and connections.
-    QPointer<QThread> m_zurueckgelassen;
     bool m_ende_erbeten = false;
     struct eintrag {
         QString text;

@@ -43,8 +43,7 @@ enum class server_art {
     // begins it and is closed; every later one speaks as `spricht` does.
     bricht_ab_dann_spricht,
     // A service that left one client hanging: the first connection since it (re)started is
-    // accepted and never answered, as by `stumm`, until `haengende_schliessen`; every later one
-    // speaks as `spricht` does.
+    // accepted and never answered, as by `stumm`; every later one speaks as `spricht` does.
     haengt_erste_dann_spricht
 };
 
@@ -65,11 +64,8 @@ public:
                 ++m_seit_start;
                 s->setProperty("verbindung", m_verbindungen);
                 m_offene.append(s);
-                if (m_art == art::stumm || (m_art == art::haengt_erste_dann_spricht && m_seit_start == 1)) {
-                    // Connected, and nothing is ever read or written.
-                    s->setProperty("haengt", true);
-                    continue;
-                }
+                if (m_art == art::stumm || (m_art == art::haengt_erste_dann_spricht && m_seit_start == 1))
+                    continue; // connected, and nothing is ever read or written
                 if (m_art == art::weist_ab) {
                     s->abort();
                     continue;
@@ -98,14 +94,6 @@ public:
                 s->abort();
         }
     }
-    // The connections it never answered are closed, as a service ends what one stuck client held.
-    void haengende_schliessen()
-    {
-        for (const QPointer<QLocalSocket>& s : offene_sockets()) {
-            if (s && s->property("haengt").toBool())
-                s->abort();
-        }
-    }
     int verbindungen() const
     {
         const QMutexLocker sperre(&m_sperre);
@@ -114,7 +102,11 @@ public:
     // The connections neither side has closed yet (read on the server's thread).
     int offene_verbindungen() const
     {
-        const QList<QPointer<QLocalSocket>> offene = offene_sockets();
+        QList<QPointer<QLocalSocket>> offene;
+        {
+            const QMutexLocker sperre(&m_sperre);
+            offene = m_offene;
+        }
         return int(std::count_if(offene.cbegin(), offene.cend(), [](const QPointer<QLocalSocket>& s) {
             return s && s->state() == QLocalSocket::ConnectedState;
         }));
@@ -131,11 +123,6 @@ public:
     }
 
 private:
-    QList<QPointer<QLocalSocket>> offene_sockets() const
-    {
-        const QMutexLocker sperre(&m_sperre);
-        return m_offene;
-    }
     void lies(QLocalSocket* s)
     {
         const QMutexLocker sperre(&m_sperre);
@@ -238,10 +225,6 @@ public:
     void neu_starten(art a)
     {
         QMetaObject::invokeMethod(&m_ort, [this, a] { m_kern->neu_starten(a); }, Qt::BlockingQueuedConnection);
-    }
-    void haengende_schliessen()
-    {
-        QMetaObject::invokeMethod(&m_ort, [this] { m_kern->haengende_schliessen(); }, Qt::BlockingQueuedConnection);
     }
     int verbindungen() const { return m_kern->verbindungen(); }
     int offene_verbindungen() const

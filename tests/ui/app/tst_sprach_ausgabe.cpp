@@ -421,10 +421,9 @@ private slots:
 
     // A service that left one connection hanging and serves new ones: the text on the hung
     // connection goes to the error line once its time is over, told as not answered, also where
-    // the text before it found no service at all; the first text after the pause is spoken on a
-    // new connection, and the next on that one. The engine held on the hung connection waits on
-    // a thread of its own beside the one that speaks, and goes once the service lets that
-    // connection go.
+    // the text before it found no service at all, and the program closes that connection; the
+    // first text after the pause is spoken on a new one, and the next on that one, with nothing
+    // of the hung one left.
     void spricht_nach_einer_haengenden_verbindung_data()
     {
         QTest::addColumn<bool>("abgewiesen_davor");
@@ -459,84 +458,66 @@ private slots:
         QVERIFY(haengt && !haengt->gesprochen);
         QCOMPARE(haengt->grund, sprach_ausgabe::ursachen_text(ursache::keine_antwort));
         nicht << nicht_gesprochen(QStringLiteral("System ist unentdeckt"));
-        // The speech thread and those its engine started, held by the hung connection.
-        const int eine_engine = sprach_faeden();
-        QVERIFY2(eine_engine > 0, "kein Faden namens Sprachausgabe in /proc/self/task");
         QCOMPARE(texte(fehlerzeile), nicht);
         QCOMPARE(u.server.verbindungen(), vorher + 1);
         QVERIFY2(u.server.texte().isEmpty(), qPrintable(u.server.texte().join(u'|')));
+        QTRY_COMPARE_WITH_TIMEOUT(u.server.offene_verbindungen(), 0, k_warte_ms);
 
         warte_die_pause_ab(seit_dem_fehler);
         const auto danach = sprich_und_warte(u.plattform, QStringLiteral("Nachricht von Kira"));
         QVERIFY2(danach && danach->gesprochen, qPrintable((danach ? danach->grund : QStringLiteral("keine Antwort")) + u'|'
                                                           + u.server.befehle().join(u'|')));
+        // The speech thread and those its engine started.
+        const int eine_engine = sprach_faeden();
+        QVERIFY2(eine_engine > 0, "kein Faden namens Sprachausgabe in /proc/self/task");
         const auto weiter = sprich_und_warte(u.plattform, QStringLiteral("Hallo da"));
         QVERIFY2(weiter && weiter->gesprochen, qPrintable(u.server.befehle().join(u'|')));
         QCOMPARE(u.server.texte(), (QStringList{QStringLiteral("Nachricht von Kira"), QStringLiteral("Hallo da")}));
-        // One new connection for both texts; beside it only the hung one is held, by its threads.
+        // One new connection for both texts, and only it open.
         QCOMPARE(u.server.verbindungen(), vorher + 2);
-        QCOMPARE(u.server.offene_verbindungen(), 2);
-        QCOMPARE(sprach_faeden(), 2 * eine_engine);
+        QCOMPARE(u.server.offene_verbindungen(), 1);
+        QCOMPARE(sprach_faeden(), eine_engine);
         QCOMPARE(texte(fehlerzeile), nicht);
         QVERIFY2(messung.groesste_luecke() < k_antwort_ms, qPrintable(QString::number(messung.groesste_luecke())));
-
-        u.server.haengende_schliessen();
-        QTRY_COMPARE_WITH_TIMEOUT(u.server.offene_verbindungen(), 1, k_warte_ms);
-        QTRY_COMPARE_WITH_TIMEOUT(sprach_faeden(), eine_engine, k_warte_ms);
-        const auto zuletzt = sprich_und_warte(u.plattform, QStringLiteral("Nachricht von Jon"));
-        QVERIFY(zuletzt && zuletzt->gesprochen);
-        QCOMPARE(u.server.verbindungen(), vorher + 2);
     }
 
-    // A service that leaves every connection hanging: the engine held on the first is left
-    // waiting and the text after the pause gets a new one, which hangs as well. Beyond that none
-    // is left waiting: the texts after the next pause are refused at once, told as not answered,
-    // with no new thread or connection however many come. Once the service lets the connections
-    // go and serves again, the next text taken is spoken, with the threads of one engine left.
+    // A service that leaves every connection hanging: each text goes to the error line once its
+    // time is over, told as not answered, and the connection it waited on is closed; the text
+    // after the pause goes on a new one, which hangs as well. However many hang, the program
+    // holds one connection at most and the threads of one engine.
     void haengende_verbindungen_haeufen_sich_nicht()
     {
         NUR_IM_EIGENEN_PROZESS();
         using ursache = sprach_ausgabe::ursache;
         sprach_umgebung u{sprach_server::art::stumm};
         QVERIFY(u.server.lauscht());
+        antwort_messung messung;
         QElapsedTimer seit_dem_fehler;
         // The speech thread and those its engine started, held by a hung connection.
         int eine_engine = 0;
         // Short texts: each hang takes its text's whole time.
         for (int verbindung = 1; verbindung <= 2; ++verbindung) {
-            const auto haengt = sprich_und_warte(u.plattform, QStringLiteral("eins"));
-            seit_dem_fehler.start();
-            QVERIFY(haengt && !haengt->gesprochen);
-            QCOMPARE(haengt->grund, sprach_ausgabe::ursachen_text(ursache::keine_antwort));
-            QCOMPARE(u.server.verbindungen(), verbindung);
+            if (seit_dem_fehler.isValid())
+                warte_die_pause_ab(seit_dem_fehler);
+            std::optional<plattform_dienste::sprach_bericht> haengt;
+            QVERIFY(u.plattform.sprich_und_melde(QStringLiteral("eins"),
+                                                  [&haengt](const plattform_dienste::sprach_bericht& b) { haengt = b; }));
+            QTRY_COMPARE_WITH_TIMEOUT(u.server.verbindungen(), verbindung, k_warte_ms);
+            // The engine has started what it starts before it waits for the answer.
+            QTest::qWait(500);
             if (verbindung == 1)
                 eine_engine = sprach_faeden();
             QVERIFY2(eine_engine > 0, "kein Faden namens Sprachausgabe in /proc/self/task");
-            QCOMPARE(sprach_faeden(), verbindung * eine_engine);
-            warte_die_pause_ab(seit_dem_fehler);
+            QCOMPARE(sprach_faeden(), eine_engine);
+            QCOMPARE(u.server.offene_verbindungen(), 1);
+            QTRY_VERIFY_WITH_TIMEOUT(haengt.has_value(), k_warte_ms);
+            seit_dem_fehler.start();
+            QVERIFY(!haengt->gesprochen);
+            QCOMPARE(haengt->grund, sprach_ausgabe::ursachen_text(ursache::keine_antwort));
+            QTRY_COMPARE_WITH_TIMEOUT(u.server.offene_verbindungen(), 0, k_warte_ms);
+            QVERIFY(sprach_faeden() <= eine_engine);
         }
-        antwort_messung messung;
-        for (int i = 0; i < 5; ++i)
-            QVERIFY(!u.plattform.sprich(QStringLiteral("Nachricht von Kira")));
-        QCOMPARE(u.plattform.sprachausgabe_hinweis(), sprach_ausgabe::ursachen_text(ursache::keine_antwort));
-        QTest::qWait(300);
-        QCOMPARE(u.server.verbindungen(), 2);
-        QCOMPARE(sprach_faeden(), 2 * eine_engine);
         QVERIFY2(messung.groesste_luecke() < k_antwort_ms, qPrintable(QString::number(messung.groesste_luecke())));
-
-        // Taken once the engine's threads have seen their connections closed.
-        u.server.neu_starten(sprach_server::art::spricht);
-        std::optional<plattform_dienste::sprach_bericht> wieder;
-        QVERIFY(QTest::qWaitFor(
-            [&] {
-                return u.plattform.sprich_und_melde(QStringLiteral("Hallo da"),
-                                                    [&wieder](const plattform_dienste::sprach_bericht& b) { wieder = b; });
-            },
-            k_warte_ms));
-        QTRY_VERIFY_WITH_TIMEOUT(wieder.has_value(), k_warte_ms);
-        QVERIFY2(wieder->gesprochen, qPrintable(wieder->grund + u'|' + u.server.befehle().join(u'|')));
-        QCOMPARE(u.server.texte(), QStringList{QStringLiteral("Hallo da")});
-        QTRY_COMPARE_WITH_TIMEOUT(sprach_faeden(), eine_engine, k_warte_ms);
     }
 
     // Texts asked for behind one the engine holds are not kept waiting on it: once its time is
