@@ -220,11 +220,13 @@ int sprach_arbeiter::verbindungen_schliessen()
         if (getpeername(int(fd), reinterpret_cast<sockaddr*>(&gegenueber), &laenge) != 0 || gegenueber.sun_family != AF_UNIX
             || laenge <= offsetof(sockaddr_un, sun_path))
             continue;
-        const QByteArray gegenueber_pfad(gegenueber.sun_path,
-                                         qsizetype(strnlen(gegenueber.sun_path, laenge - offsetof(sockaddr_un, sun_path))));
+        const std::size_t platz = std::min(std::size_t(laenge) - offsetof(sockaddr_un, sun_path), sizeof(gegenueber.sun_path));
+        const QByteArray gegenueber_pfad(gegenueber.sun_path, qsizetype(strnlen(gegenueber.sun_path, platz)));
         // A connection of this process to the service is one of the engine's: nothing else of the
         // program speaks to it. Shut down, not closed: the descriptor stays the engine's, which
-        // closes it when it goes, and its waiting call reads the end of the connection.
+        // closes it when it goes, and its waiting call reads the end of the connection. The
+        // engine's thread, held in that call, closes none of them meanwhile, so a descriptor
+        // found is still the one asked.
         if (gegenueber_pfad == pfad && shutdown(int(fd), SHUT_RDWR) == 0)
             ++geschlossen;
     }

@@ -42,9 +42,11 @@ public:
     // Whether this thread is in a call to the engine just now (asked from any thread). A call
     // that outlasts a text's time waits for a service that does not answer on its connection.
     bool im_aufruf() const { return m_im_aufruf; }
-    // Closes this process's connections to the speech service (asked from any thread): a call of
-    // the engine waiting on one for an answer returns, as when the service closes it, and the
-    // engine's thread lets that engine go with the next text. Returns how many were closed.
+    // Closes this process's connections to the speech service (asked from any thread, while this
+    // thread is held in a call): the call waiting on one for an answer returns, as when the
+    // service closes it, and this thread lets that engine go with the next text. Returns how
+    // many were closed; none where the engine's client library is not loaded or its address is
+    // no Unix socket.
     static int verbindungen_schliessen();
 
 signals:
