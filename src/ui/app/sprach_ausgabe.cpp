@@ -11,6 +11,19 @@
 
 #include <utility>
 
+// Built with AddressSanitizer (GCC says so in one way, clang in another), whose leak check is told
+// of what is left on purpose.
+#if defined(__SANITIZE_ADDRESS__)
+#define MIT_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define MIT_ADDRESS_SANITIZER 1
+#endif
+#endif
+#ifdef MIT_ADDRESS_SANITIZER
+#include <sanitizer/lsan_interface.h>
+#endif
+
 sprach_ausgabe::sprach_ausgabe(const QString& engine_name, std::function<bool()> tonausgabe)
     : m_engine_name(engine_name), m_tonausgabe(tonausgabe ? std::move(tonausgabe) : &sprach_ausgabe::tonausgabe_vorhanden)
 {
@@ -38,7 +51,14 @@ sprach_ausgabe::~sprach_ausgabe()
     if (m_faden->isFinished()) {
         delete m_arbeiter;
         delete m_faden;
+        return;
     }
+#ifdef MIT_ADDRESS_SANITIZER
+    // Kept on purpose, so the leak check of a sanitized build is told: a thread that ends after
+    // all leaves these two behind with nothing pointing at them.
+    __lsan_ignore_object(m_faden);
+    __lsan_ignore_object(m_arbeiter);
+#endif
 }
 
 std::chrono::milliseconds sprach_ausgabe::frist_fuer(const QString& text)
