@@ -1,6 +1,7 @@
 #include "ui/app/sprach_ausgabe.h"
 
 #include "core/fehlerzeile.h"
+#include "core/leck_pruefung.h"
 #include "core/protokoll.h"
 #include "ui/app/sprach_arbeiter.h"
 
@@ -10,19 +11,6 @@
 #include <QThread>
 
 #include <utility>
-
-// Built with AddressSanitizer (GCC says so in one way, clang in another), whose leak check is told
-// of what is left on purpose.
-#if defined(__SANITIZE_ADDRESS__)
-#define MIT_ADDRESS_SANITIZER 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define MIT_ADDRESS_SANITIZER 1
-#endif
-#endif
-#ifdef MIT_ADDRESS_SANITIZER
-#include <sanitizer/lsan_interface.h>
-#endif
 
 sprach_ausgabe::sprach_ausgabe(const QString& engine_name, std::function<bool()> tonausgabe)
     : m_engine_name(engine_name), m_tonausgabe(tonausgabe ? std::move(tonausgabe) : &sprach_ausgabe::tonausgabe_vorhanden)
@@ -53,12 +41,10 @@ sprach_ausgabe::~sprach_ausgabe()
         delete m_faden;
         return;
     }
-#ifdef MIT_ADDRESS_SANITIZER
-    // Kept on purpose, so the leak check of a sanitized build is told: a thread that ends after
-    // all leaves these two behind with nothing pointing at them.
-    __lsan_ignore_object(m_faden);
-    __lsan_ignore_object(m_arbeiter);
-#endif
+    // Kept on purpose, and so told to the leak check: should the thread end after all, nothing
+    // points at the two any more.
+    absichtlich_behalten(m_faden);
+    absichtlich_behalten(m_arbeiter);
 }
 
 std::chrono::milliseconds sprach_ausgabe::frist_fuer(const QString& text)
