@@ -1,3 +1,4 @@
+#include "core/leck_pruefung.h"
 #include "core/plattform_dienste.h"
 #include "core/uhr.h"
 #include "support/test_umgebung.h"
@@ -6,11 +7,30 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QTimer>
 #include <QtTest>
 
 #include <utility>
 
 using namespace korvane_test;
+
+namespace {
+
+// Takes memory and lets go of every pointer to it: what a leak in the program leaves behind.
+// Several blocks, so that none goes unseen because a copy of its address happens to stay on a
+// stack.
+[[gnu::noinline]] void speicher_verlieren()
+{
+    for (int i = 0; i < 16; ++i) {
+        char* volatile verloren = new char[4096];
+        verloren[0] = 1;
+    }
+}
+
+// Whether this process is the child of `verlorener_speicher_faellt_auf` that leaks.
+bool ist_leck_kind() { return qEnvironmentVariableIsSet("KORVANE_TEST_LECK_KIND"); }
+
+} // namespace
 
 // The shared helpers themselves: later tests rely on them restoring global state.
 class tst_test_umgebung : public QObject {
@@ -148,6 +168,60 @@ private slots:
         QVERIFY2(!eigener.isEmpty(), qPrintable(QCoreApplication::applicationDirPath() + QStringLiteral("/../tmp fehlt")));
         QCOMPARE(QDir(QDir::tempPath()).canonicalPath(), eigener);
         QVERIFY2(TestOrdner().pfad().startsWith(eigener + u'/'), qPrintable(TestOrdner().pfad()));
+    }
+
+    // Every sanitized test looks for leaks (from ctest, as the test command and a plain ctest run
+    // it): a child that leaves memory behind fails, the report naming where it was taken. A
+    // suppression that names what the stacks pass through (the test library, Qt's event loop)
+    // lets one of these pass.
+    void verlorener_speicher_faellt_auf_data()
+    {
+        QTest::addColumn<QString>("weg");
+        QTest::newRow("im Testfall") << QStringLiteral("direkt");
+        QTest::newRow("aus der Ereignisschleife") << QStringLiteral("ereignis");
+    }
+    void verlorener_speicher_faellt_auf()
+    {
+        QFETCH(QString, weg);
+        if (ist_leck_kind()) {
+            if (weg == u"direkt") {
+                speicher_verlieren();
+            } else {
+                bool fertig = false;
+                QTimer::singleShot(0, [&fertig] {
+                    speicher_verlieren();
+                    fertig = true;
+                });
+                QTRY_VERIFY(fertig);
+            }
+            return;
+        }
+#ifndef KORVANE_LECK_PRUEFUNG
+        QSKIP("Ohne AddressSanitizer gebaut: keine Prüfung auf Lecks");
+#endif
+        QProcess kind;
+        QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+        umgebung.insert(QStringLiteral("KORVANE_TEST_LECK_KIND"), QStringLiteral("1"));
+        kind.setProcessEnvironment(umgebung);
+        kind.setProcessChannelMode(QProcess::MergedChannels);
+        const QString zeile = QString::fromUtf8(QTest::currentDataTag());
+        kind.start(QCoreApplication::applicationFilePath(), {QStringLiteral("verlorener_speicher_faellt_auf:") + zeile});
+        KORVANE_WARTE_AUF_KIND(kind, 60000);
+        const QString ausgabe = QString::fromUtf8(kind.readAll());
+        const QString wie = QStringLiteral("ASAN_OPTIONS=%1, LSAN_OPTIONS=%2\n")
+                                .arg(qEnvironmentVariable("ASAN_OPTIONS"), qEnvironmentVariable("LSAN_OPTIONS"));
+        // The row ran there and passed.
+        QVERIFY2(ausgabe.contains(QStringLiteral("PASS   : tst_test_umgebung::verlorener_speicher_faellt_auf(") + zeile + u')'),
+                 qPrintable(ausgabe));
+        QVERIFY2(kind.exitStatus() != QProcess::NormalExit || kind.exitCode() != 0,
+                 qPrintable(wie + QStringLiteral("Das Kind verliert Speicher und endet doch ohne Fehler:\n") + ausgabe.right(1500)));
+        // A report, and in it a leak whose stack names the function that took the memory.
+        const qsizetype kopf = ausgabe.indexOf(QStringLiteral("ERROR: LeakSanitizer: detected memory leaks"));
+        const QRegularExpression bericht(QStringLiteral("Direct leak of \\d+ byte\\(s\\) in \\d+ object\\(s\\) allocated from:\n"
+                                                        "    #0 [^\n]*\n    #1 [^\n]* in [^\n]*speicher_verlieren"));
+        QVERIFY2(kopf >= 0 && bericht.match(ausgabe, kopf).hasMatch(),
+                 qPrintable(wie + QStringLiteral("Kein Bericht, der speicher_verlieren nennt:\n")
+                            + kind_ende_bericht(kind.exitStatus() == QProcess::CrashExit, kind.exitCode(), ausgabe)));
     }
 
     // A child that does not end: the message names the child, the wait and what it wrote until

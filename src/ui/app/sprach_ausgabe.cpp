@@ -1,6 +1,7 @@
 #include "ui/app/sprach_ausgabe.h"
 
 #include "core/fehlerzeile.h"
+#include "core/leck_pruefung.h"
 #include "core/protokoll.h"
 #include "ui/app/sprach_arbeiter.h"
 
@@ -38,7 +39,12 @@ sprach_ausgabe::~sprach_ausgabe()
     if (m_faden->isFinished()) {
         delete m_arbeiter;
         delete m_faden;
+        return;
     }
+    // Kept on purpose, and so told to the leak check: should the thread end after all, nothing
+    // points at the two any more.
+    absichtlich_behalten(m_faden);
+    absichtlich_behalten(m_arbeiter);
 }
 
 std::chrono::milliseconds sprach_ausgabe::frist_fuer(const QString& text)
