@@ -10,12 +10,15 @@
 // program) over the same journals, in the same run, as what the ways are held against.
 //
 //   bench_lesewege [--fach N] [--durchgaenge N] [--weg erster_start|ergaenzen|neu_einlesen]...
-//                  [--ruhe SEKUNDEN] [--speichern ORDNER] [--vergleich PROGRAMM] [journal folder]
+//                  [--ruhe SEKUNDEN] [--behalten ORDNER] [--speichern ORDNER] [--vergleich PROGRAMM]
+//                  [journal folder]
 //   folder: default the real journals the project carries
 //   --fach N: a folder of N copies of the journals instead (as bench_einlesen --fach builds it)
 //   --durchgaenge N: the turns, default 3 (best and median are printed)
 //   --weg: only the ways named (default all three)
 //   --ruhe: how long the program stays idle after a way before its memory is read, default 3 s
+//   --behalten ORDNER: the journals and the programs' homes made in ORDNER and left there, for a
+//            look at them (or a program run by hand in one of them) afterwards
 //   --speichern ORDNER: the data files each way wrote, copied to ORDNER/<program>/<way>/ after
 //            the last turn, so that two builds' results can be compared file by file
 //   --vergleich PROGRAMM: this benchmark built from another revision's sources; its turns take
@@ -406,6 +409,7 @@ int main(int argc, char** argv)
     int fach = 0;
     int durchgaenge = 3;
     QString vergleich;
+    QString behalten;
     QStringList wege;
     for (qsizetype i = 1; i < args.size();) {
         const bool wert = i + 1 < args.size();
@@ -417,6 +421,9 @@ int main(int argc, char** argv)
             args.remove(i, 2);
         } else if (args.at(i) == u"--weg" && wert) {
             wege << args.at(i + 1);
+            args.remove(i, 2);
+        } else if (args.at(i) == u"--behalten" && wert) {
+            behalten = args.at(i + 1);
             args.remove(i, 2);
         } else if (args.at(i) == u"--vergleich" && wert) {
             vergleich = QFileInfo(args.at(i + 1)).absoluteFilePath();
@@ -449,8 +456,12 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "bench_einlesen nicht gefunden neben diesem Programm: %s\n", qPrintable(einlesen));
         return 1;
     }
-    QTemporaryDir arbeit;
-    if (!arbeit.isValid())
+    QTemporaryDir arbeit_temp;
+    if (!arbeit_temp.isValid())
+        return 1;
+    // The folder of the journals and the homes: a temporary one, or one kept for a look afterwards.
+    const QDir arbeit(behalten.isEmpty() ? arbeit_temp.path() : QDir(behalten).absolutePath());
+    if (!behalten.isEmpty() && !QDir().mkpath(arbeit.path()))
         return 1;
     if (fach > 0) {
         const QString vielfach = arbeit.filePath(QStringLiteral("journale"));
@@ -523,8 +534,10 @@ int main(int argc, char** argv)
                 std::fflush(stdout);
                 if (m.ok && !vorlage_noetig && p.vorlage.isEmpty())
                     p.vorlage = heim; // kept: the next ways start from it
-                else
+                else if (behalten.isEmpty())
                     QDir(heim).removeRecursively();
+                if (!behalten.isEmpty())
+                    std::printf("      (Heim %s)\n", qPrintable(heim));
             }
         }
     }
