@@ -213,13 +213,16 @@ int ein_weg(const QString& weg, const QString& heim, int ruhe_s, const QString& 
     QElapsedTimer probe_uhr;
     qint64 letzte = -1;
     qint64 laengste = 0;
+    qint64 laengste_bei = 0; // where it ended, from the click
     QTimer probe;
     probe.setTimerType(Qt::PreciseTimer);
     probe.setInterval(5);
     QObject::connect(&probe, &QTimer::timeout, [&] {
         const qint64 jetzt = probe_uhr.nsecsElapsed();
-        if (letzte >= 0)
-            laengste = std::max(laengste, jetzt - letzte);
+        if (letzte >= 0 && jetzt - letzte > laengste) {
+            laengste = jetzt - letzte;
+            laengste_bei = jetzt;
+        }
         letzte = jetzt;
     });
     spitze_zuruecksetzen();
@@ -238,7 +241,10 @@ int ein_weg(const QString& weg, const QString& heim, int ruhe_s, const QString& 
         1800000);
     const qint64 ns = uhr.nsecsElapsed();
     // The probe's last firing up to the end counts too.
-    laengste = std::max(laengste, probe_uhr.nsecsElapsed() - letzte);
+    if (probe_uhr.nsecsElapsed() - letzte > laengste) {
+        laengste = probe_uhr.nsecsElapsed() - letzte;
+        laengste_bei = probe_uhr.nsecsElapsed();
+    }
     probe.stop();
     const qint64 spitze = proc_kb("VmHWM:");
     if (!fertig) {
@@ -254,8 +260,9 @@ int ein_weg(const QString& weg, const QString& heim, int ruhe_s, const QString& 
             QFile::copy(info.filePath(), QDir(speichern).filePath(info.fileName()));
         }
     }
-    std::printf("ERGEBNIS %s s=%.3f luecke_ms=%.1f spitze_mb=%.1f ruhe_mb=%.1f\n", qPrintable(weg), double(ns) / 1e9,
-                double(laengste) / 1e6, double(spitze) / 1024.0, double(ruhe) / 1024.0);
+    std::printf("ERGEBNIS %s s=%.3f luecke_ms=%.1f spitze_mb=%.1f ruhe_mb=%.1f luecke_bei_s=%.3f\n", qPrintable(weg),
+                double(ns) / 1e9, double(laengste) / 1e6, double(spitze) / 1024.0, double(ruhe) / 1024.0,
+                double(laengste_bei) / 1e9);
     std::fflush(stdout);
     // The end of a run is not measured: the process goes at once.
     ::_exit(0);
@@ -266,6 +273,7 @@ int ein_weg(const QString& weg, const QString& heim, int ruhe_s, const QString& 
 struct messung {
     bool ok = false;
     double s = 0, luecke_ms = 0, spitze_mb = 0, ruhe_mb = 0;
+    double luecke_bei_s = 0; // where the longest gap ended, from the click
 };
 
 // The Steam prefix's journal folder of a home, as the first start finds it.
@@ -312,10 +320,12 @@ messung kind_lauf(const QString& programm, const QString& weg, const QString& he
     }
     const QString text = QString::fromUtf8(p.readAllStandardOutput());
     const QRegularExpressionMatch t = QRegularExpression(
-        QStringLiteral("ERGEBNIS \\S+ s=([0-9.]+) luecke_ms=([0-9.]+) spitze_mb=([0-9.]+) ruhe_mb=([0-9.]+)")).match(text);
+        QStringLiteral("ERGEBNIS \\S+ s=([0-9.]+) luecke_ms=([0-9.]+) spitze_mb=([0-9.]+) ruhe_mb=([0-9.]+)( luecke_bei_s=([0-9.]+))?"))
+        .match(text);
     if (!t.hasMatch())
         return m;
-    m = {true, t.captured(1).toDouble(), t.captured(2).toDouble(), t.captured(3).toDouble(), t.captured(4).toDouble()};
+    m = {true, t.captured(1).toDouble(), t.captured(2).toDouble(), t.captured(3).toDouble(), t.captured(4).toDouble(),
+         t.captured(6).toDouble()};
     return m;
 }
 
@@ -527,9 +537,10 @@ int main(int argc, char** argv)
                 const messung m = kind_lauf(p.pfad, weg, heim, ruhe_s, ablage);
                 p.reihen[weg].dazu(m);
                 std::printf("  [%d] %-12s %-9s %s\n", d + 1, qPrintable(weg), qPrintable(p.name),
-                            m.ok ? qPrintable(QStringLiteral("%1 s, Lücke %2 ms, Spitze %3 MB, Ruhe %4 MB")
+                            m.ok ? qPrintable(QStringLiteral("%1 s, Lücke %2 ms (bis %5 s), Spitze %3 MB, Ruhe %4 MB")
                                                   .arg(m.s, 0, 'f', 2).arg(m.luecke_ms, 0, 'f', 0)
-                                                  .arg(m.spitze_mb, 0, 'f', 0).arg(m.ruhe_mb, 0, 'f', 0))
+                                                  .arg(m.spitze_mb, 0, 'f', 0).arg(m.ruhe_mb, 0, 'f', 0)
+                                                  .arg(m.luecke_bei_s, 0, 'f', 2))
                                  : "lief nicht durch");
                 std::fflush(stdout);
                 if (m.ok && !vorlage_noetig && p.vorlage.isEmpty())
