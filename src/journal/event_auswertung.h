@@ -61,6 +61,9 @@ std::shared_ptr<cl_datei> zuletzt_geschriebene_datei();
 // The state held becomes that after the last line read of the journal written last, when the
 // last line read stood in another journal (the catch-up read the other game account's).
 void zuletzt_geschriebene_datei_setzen();
+// "Letztes Event" for the last line read of the journal written last, as the dispatcher shows a
+// line it reads: for a caller that read lines with `flag_letztes_event_je_datei` set.
+void letztes_event_der_neuesten_datei_zeigen();
 // Called before journal lines read before are replayed over the data ("Bestehende Daten
 // ergänzen", the recompute of the week): each commander record holds the lines of its newest
 // second in full, so the change lines of that second are not counted into it again.

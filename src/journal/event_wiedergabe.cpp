@@ -128,6 +128,12 @@ void zuletzt_geschriebene_datei_setzen()
     letztes_event_der_datei_zeigen(*zuletzt);
 }
 
+void letztes_event_der_neuesten_datei_zeigen()
+{
+    if (const auto zuletzt = zuletzt_geschriebene_datei())
+        letztes_event_der_datei_zeigen(*zuletzt);
+}
+
 void event_auswertung_von_files1(Datei_ein_und_ausgabe::vorrat_nach_pfad* vorrat)
 {
     neue_events_flag = false;
