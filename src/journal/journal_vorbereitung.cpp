@@ -39,7 +39,7 @@ namespace {
 // as many as there are threads may be ahead, several each.
 constexpr qsizetype k_max_voraus = 64;
 constexpr qsizetype k_max_voraus_gezaehlt = 4 * 32;
-constexpr qint64 k_max_vorrat_bytes = 32LL * 1024 * 1024;
+constexpr qint64 k_max_vorrat_bytes = 24LL * 1024 * 1024;
 // More threads than this do not help: the caller evaluates far slower than they prepare.
 constexpr int k_max_faeden = 32;
 // Unless set otherwise, no more than this many: the caller's evaluation sets the pace from about

@@ -12,9 +12,6 @@
 #include "store/datei_ein_und_ausgabe.h"
 #include "journal/zusatzdaten.h"
 
-#include <QScopeGuard>
-
-#include <utility>
 
 namespace ea = Event_auswertung;
 namespace zvf = zentrale_variablen_festlegungen;
@@ -46,9 +43,7 @@ void Starte_datei_ueberwachung()
     {
         // The start's read-in runs within one turn of the window, which draws none of the last
         // events of its lines but the last: shown for every line, they cost it half its time.
-        const auto je_datei = qScopeGuard([vorher = std::exchange(ea::flag_letztes_event_je_datei, true)] {
-            ea::flag_letztes_event_je_datei = vorher;
-        });
+        const Event_auswertung::letztes_event_danach danach;
         Event_auswertung::event_auswertung_von_files1();
     }
     Event_auswertung::letztes_event_der_neuesten_datei_zeigen();

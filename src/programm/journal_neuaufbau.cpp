@@ -163,9 +163,7 @@ void stapel()
     Datei_ein_und_ausgabe::journal_vorbereitung& vorbereitung = *m_vorbereitung;
     // The last event is shown after each file below: shown for every line as well, it cost the
     // rebuild half its time (a time text and two labels set per line) for nothing the window draws.
-    const auto je_datei = qScopeGuard([vorher = std::exchange(Event_auswertung::flag_letztes_event_je_datei, true)] {
-        Event_auswertung::flag_letztes_event_je_datei = vorher;
-    });
+    const Event_auswertung::letztes_event_danach danach;
     // The unsold data a death or a sale lets go of are freed there as well, with a file's
     // prepared data.
     entsorgung::sammlung liegen;
