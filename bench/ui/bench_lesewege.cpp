@@ -488,7 +488,8 @@ int main(int argc, char** argv)
     }
     bench_kopf("die Wege des Einlesens im Fenster (erster Start mit Speichern, \"Bestehende Daten ergänzen\", "
                "\"Alle Daten löschen und neu einlesen\"), jeder in einem Programm für sich; weniger ist besser",
-               "über --fach 25 (1.325 Dateien, 656 MB): Einlesen 0,8 s");
+               "über --fach 25 (850 Dateien, 633 MB): Einlesen 0,87 s; erster Start 1,23 s, Ergänzen 1,06 s, "
+               "neu Einlesen 1,15 s (Mediane), längste Lücke 73 ms, Spitze 216 MB, Ruhe 92 MB (offscreen)");
     qint64 bytes = 0, dateien = 0;
     for (QDirIterator it(ordner, QDir::Files); it.hasNext();) {
         it.next();
