@@ -7,8 +7,9 @@
 #   scripts/korvane.sh bench   install what is missing, build optimised, run the benchmarks
 #                              (those of the widget library too with KORVANE_GUI=ON), each with
 #                              its defaults; "bench <name> [arguments]" runs one with its own.
-#                              KORVANE_BENCH_VERGLEICH=<revision> builds bench_einlesen of that
-#                              revision as well and runs both over the same folder in one run
+#                              KORVANE_BENCH_VERGLEICH=<revision> builds bench_einlesen (or the
+#                              bench_lesewege named) of that revision as well and runs both over
+#                              the same folder in one run
 #   scripts/korvane.sh tsan    install what is missing, build the read-in's tests with
 #                              ThreadSanitizer and run them; "tsan <regex>" runs the tests it names
 set -euo pipefail
@@ -296,10 +297,17 @@ bilder)
         build/asan/hilfe_bilder "$QUELLEN/Hilfe/bilder"
     ;;
 bench)
-    # The logic's benchmarks need no widget library, which takes long to build.
-    baue build/bench -DCMAKE_BUILD_TYPE=Release -DKORVANE_TESTS=OFF -DKORVANE_GUI="${KORVANE_GUI:-OFF}"
+    # The logic's benchmarks need no widget library, which takes long to build; the ways of
+    # reading in the window (bench_lesewege) do.
+    gui_vorgabe=OFF
+    if [ "${2:-}" = bench_lesewege ] || [ "${2:-}" = lesewege ]; then gui_vorgabe=ON; fi
+    baue build/bench -DCMAKE_BUILD_TYPE=Release -DKORVANE_TESTS=OFF -DKORVANE_GUI="${KORVANE_GUI:-$gui_vorgabe}"
     # The read-in of another revision beside this one's: its sources checked out (a worktree of
     # their own below build/, so this checkout stays as it is), its bench_einlesen built alike.
+    # The ways of reading in the window (bench_lesewege) are compared the same way, but that
+    # benchmark is newer than most revisions: its source (and the header it needs beyond the
+    # older benchmarks') is put into the other tree's bench/ui and built there against that
+    # revision's program, with the widget library.
     vergleich=()
     if [ -n "${KORVANE_BENCH_VERGLEICH:-}" ]; then
         rev=$(git rev-parse --verify "${KORVANE_BENCH_VERGLEICH}^{commit}")
@@ -308,10 +316,17 @@ bench)
             git worktree prune
             git worktree add --detach "$quelle" "$rev" >/dev/null
         fi
+        ziel=bench_einlesen
+        gui=OFF
+        if [ "${2:-}" = bench_lesewege ] || [ "${2:-}" = lesewege ]; then
+            ziel=bench_lesewege
+            gui=ON
+            cp bench/ui/bench_lesewege.cpp bench/bench_vielfach.h "$quelle/bench/ui/"
+        fi
         cmake -S "$quelle" -B "$QUELLEN/build/vergleich/bau-${rev:0:12}" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-            -DKORVANE_TESTS=OFF -DKORVANE_GUI=OFF
-        cmake --build "$QUELLEN/build/vergleich/bau-${rev:0:12}" --parallel "$JOBS" --target bench_einlesen
-        vergleich=(--vergleich "$QUELLEN/build/vergleich/bau-${rev:0:12}/bench/bench_einlesen")
+            -DKORVANE_TESTS=OFF -DKORVANE_GUI=$gui
+        cmake --build "$QUELLEN/build/vergleich/bau-${rev:0:12}" --parallel "$JOBS" --target $ziel
+        vergleich=(--vergleich "$QUELLEN/build/vergleich/bau-${rev:0:12}/bench/$ziel")
     fi
     # Each program takes arguments of its own (the head of its source in bench/ names them), so
     # they go to the one program named: "bench bench_einlesen --fach 4". Without a name every
@@ -322,7 +337,7 @@ bench)
             echo "Kein Benchmark $2; vorhanden:" $(cd build/bench/bench && ls -d bench_* | grep -v _autogen) >&2
             exit 2
         fi
-        if [ "$(basename "$b")" = bench_einlesen ]; then
+        if [ "$(basename "$b")" = bench_einlesen ] || [ "$(basename "$b")" = bench_lesewege ]; then
             exec "$b" "${vergleich[@]}" "${@:3}"
         fi
         exec "$b" "${@:3}"

@@ -120,6 +120,16 @@ void zuletzt_geschriebene_datei_setzen()
     letztes_event_der_datei_zeigen(*zuletzt);
 }
 
+letztes_event_danach::letztes_event_danach() : m_vorher(std::exchange(flag_letztes_event_je_datei, true)) {}
+
+letztes_event_danach::~letztes_event_danach() { flag_letztes_event_je_datei = m_vorher; }
+
+void letztes_event_der_neuesten_datei_zeigen()
+{
+    if (const auto zuletzt = zuletzt_geschriebene_datei())
+        letztes_event_der_datei_zeigen(*zuletzt);
+}
+
 void event_auswertung_von_files1(Datei_ein_und_ausgabe::vorrat_nach_pfad* vorrat)
 {
     neue_events_flag = false;

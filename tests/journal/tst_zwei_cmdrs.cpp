@@ -142,9 +142,9 @@ void speichern(const TestOrdner& daten)
     QVERIFY(dea::speichere_alle_daten_neu());
 }
 
-// A first start at `zeit` over the journals of `ordner`, read from the start of Horizon, to its
-// end and the recompute of the week that follows it.
-void erster_start(qint64 zeit, const TestOrdner& ordner, const TestOrdner& daten)
+// A first start at `zeit` over the journals of `ordner`, read from the start of Horizon, up to
+// the start-up that follows its read-in.
+void erster_start_eingelesen(qint64 zeit, const TestOrdner& ordner, const TestOrdner& daten)
 {
     journal_test::sauberer_zustand();
     gestartet_um(zeit, ordner.pfad());
@@ -157,6 +157,12 @@ void erster_start(qint64 zeit, const TestOrdner& ordner, const TestOrdner& daten
     Erster_start::daten_neu_einlesen_starten(horizon, Uhr::jetzt_utc(), [] {});
     while (Journal_neuaufbau::timer_datiere_datenbank_auf_Action()) {
     }
+}
+
+// The same to its end and the recompute of the week that follows it.
+void erster_start(qint64 zeit, const TestOrdner& ordner, const TestOrdner& daten)
+{
+    erster_start_eingelesen(zeit, ordner, daten);
     Programm_start::timer_Starte_programm_Action([] { Grund_funktionen::Starte_datei_ueberwachung(); });
     Ticks_neuberechnung::zu_ende_fuehren();
 }
@@ -678,6 +684,43 @@ private slots:
     // beside its commander (never stepping back to the older line read after it); the views the player reads (the missions of a
     // commander, his data) are turned to the first commander shown and to one who logs in, never
     // by a reading of the other journal.
+    // The start after a first start reads the start window's journals of both games again from
+    // their first lines, all within one turn of the window: it shows as "Letztes Event" the newest
+    // line of the journal written last, once, not every line it reads on the way.
+    void start_zeigt_das_letzte_event_einmal()
+    {
+        const QList<journal_zeile> zeilen = journale_aus(QStringLiteral("zwei_cmdrs"));
+        QVERIFY2(!zeilen.isEmpty(), "tests/data/zwei_cmdrs: die beiden Journale fehlen");
+        zwei_spiele s;
+        const qsizetype bis_hier = bis(zeilen, 20250610100211);
+        journal_zeile neueste;
+        for (qsizetype i = 0; i < bis_hier; ++i) {
+            anhaengen(s.ordner, zeilen.at(i));
+            if (zeilen.at(i).zeit >= neueste.zeit)
+                neueste = zeilen.at(i);
+        }
+        QVERIFY(bis_hier > 10);
+        const QString zeit = QString::number(neueste.zeit);
+        const QString erwartet = QRegularExpression(QStringLiteral("\"event\":\"(\\w+)\"")).match(QString::fromUtf8(neueste.text)).captured(1)
+            + u' '
+            + Grund_funktionen::erstelle_zeit_objekt(QStringLiteral("%1-%2-%3T%4:%5:%6Z")
+                                                          .arg(zeit.mid(0, 4), zeit.mid(4, 2), zeit.mid(6, 2), zeit.mid(8, 2),
+                                                               zeit.mid(10, 2), zeit.mid(12, 2)))
+                  ->datum_zeit_zu_text(true);
+
+        erster_start_eingelesen(20250610100212, s.ordner, s.daten);
+        QSignalSpy letztes(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::letztes_event);
+        Programm_start::timer_Starte_programm_Action([] { Grund_funktionen::Starte_datei_ueberwachung(); });
+        QStringList gezeigt;
+        for (const QList<QVariant>& z : std::as_const(letztes))
+            gezeigt << z.at(0).toString() + u' ' + z.at(1).toString();
+        QVERIFY(!gezeigt.isEmpty());
+        QCOMPARE(gezeigt.back(), erwartet);
+        // Told again at most where the journal written last is not the one read last.
+        QVERIFY2(gezeigt.size() <= 2 && gezeigt.front() == erwartet, qPrintable(gezeigt.join(u'|')));
+        Ticks_neuberechnung::zu_ende_fuehren();
+    }
+
     void anzeige_folgt_dem_zuletzt_geschriebenen_journal()
     {
         namespace pa = Periodische_auswertung;

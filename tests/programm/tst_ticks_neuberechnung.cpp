@@ -437,6 +437,32 @@ private slots:
         QCOMPARE(Grund_funktionen::geladene_dateien.size(), 24);
     }
 
+    // Between the steps the window draws "Letztes Event": after each step that read lines it
+    // names the last line read, told once, not for every line the step read.
+    void letztes_event_einmal_je_schritt()
+    {
+        KORVANE_ECHTE_DATEN(journal_ordner(), "Journal.2023-04-*.log");
+        gestartet_am(QDate(2023, 4, 23), journal_ordner() + u'/');
+        ticks_setzen(wochen_ticks());
+        QSignalSpy letztes(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::letztes_event);
+        Ticks_neuberechnung::ticks_neu_berechnen(true);
+        int lesende_schritte = 0;
+        while (Ticks_neuberechnung::laeuft()) {
+            letztes.clear();
+            const qsizetype dateien = Grund_funktionen::geladene_dateien.size();
+            Ticks_neuberechnung::schritt();
+            if (Grund_funktionen::geladene_dateien.size() == dateien)
+                continue;
+            ++lesende_schritte;
+            // Told by the day's loading, by the read-on where the journal written last is not the
+            // one read last, and at the step's end: a few times, never once a line.
+            QVERIFY2(!letztes.isEmpty() && letztes.size() <= 3, qPrintable(QString::number(letztes.size())));
+            QCOMPARE(letztes.back().at(0).toString(), zvf::e_letztes_bearbeites_event);
+            QCOMPARE(letztes.back().at(1).toString(), ea::c_aktuelle_event_zeit->datum_zeit_zu_text(true));
+        }
+        QVERIFY(lesende_schritte >= 5);
+    }
+
     // With the switch cleared the recompute leaves periodic evaluation off.
     void schalter_aus_bleibt_aus()
     {
