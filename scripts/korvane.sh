@@ -336,19 +336,25 @@ bench)
 tsan)
     # The read-in's threads under ThreadSanitizer: the logic and the tests of every way of
     # reading journals, built in a folder of their own (without the widget library, which no
-    # read-in needs). A report fails the test that caused it.
+    # read-in needs). A report fails the test that caused it, but those the file of suppressions
+    # beside this script names with their reasons (none is in the program's code).
     ziele=(tst_journal_vorbereitung tst_einlesen_faeden tst_journal_zeilen tst_journal_dateien tst_live_leser
            tst_zwei_cmdrs tst_journal_neuaufbau tst_erster_start tst_ticks_neuberechnung tst_einlesewege_einmal)
     cmake -S "$QUELLEN" -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKORVANE_SANITIZE=thread \
         -DKORVANE_BENCH=OFF -DKORVANE_GUI=OFF
     muster="^($(IFS='|'; echo "${ziele[*]}"))\$"
     if [ $# -gt 1 ]; then
+        # Only the programs of the tests the expression names are built: without the widget
+        # library each test of this folder is the program of its name.
         muster=$2
-        cmake --build build/tsan --parallel "$JOBS"
-    else
-        cmake --build build/tsan --parallel "$JOBS" --target "${ziele[@]}"
+        mapfile -t ziele < <(ctest --test-dir build/tsan -N -R "$muster" | sed -n 's/^ *Test *#[0-9]*: *//p')
+        if [ ${#ziele[@]} -eq 0 ]; then
+            echo "Kein Test der Logik passt zu $muster" >&2
+            exit 2
+        fi
     fi
-    (cd build/tsan && TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 history_size=4" \
+    cmake --build build/tsan --parallel "$JOBS" --target "${ziele[@]}"
+    (cd build/tsan && TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 history_size=4 suppressions='$QUELLEN/scripts/tsan_unterdrueckungen.txt'" \
         ctest --output-on-failure --parallel "$((JOBS > 4 ? 4 : JOBS))" -R "$muster")
     ;;
 *)
