@@ -259,12 +259,13 @@ test)
             ordner=${eintrag#*|}
             [ "$name" != "$lauf_name" ] || continue
             mapfile -t argumente < <(argumente_von "$name")
-            alle=$(tests_von "$ordner" "${argumente[@]}")
-            if [ -n "$alle" ]; then
-                echo "  nicht begonnen ($name): $(tr '\n' ' ' <<<"$alle")" >&2
-            else
+            if [ ! -f "$ordner/CTestTestfile.cmake" ]; then
+                # Not configured yet: its programs are not known.
                 echo "  nicht begonnen: die Tests ($name) in $ordner" >&2
+                continue
             fi
+            alle=$(tests_von "$ordner" "${argumente[@]}")
+            [ -z "$alle" ] || echo "  nicht begonnen ($name): $(tr '\n' ' ' <<<"$alle" | sed 's/ $//')" >&2
         done
     }
     # A pass of ctest over the build folder `ordner` within the time up to `bis` (this script's
@@ -401,7 +402,7 @@ test)
         shift 3
         [ -f "$ordner/CTestTestfile.cmake" ] || { echo 0; return 0; }
         ctest --test-dir "$ordner" -N "$@" --show-only=json-v1 2>/dev/null \
-            | grep -A1 '"TIMEOUT"' | sed -n 's/.*"value" *: *\([0-9]*\).*/\1/p' \
+            | { grep -A1 '"TIMEOUT"' || true; } | sed -n 's/.*"value" *: *\([0-9]*\).*/\1/p' \
             | awk -v z="$zugleich" -v d="$dazu" '{ s += $1; n++ } END { print n ? int(s / z + d) : 0 }'
     }
     bedarf_offscreen=$(bedarf "$asan" "$test_jobs" 0 "${lauf_offscreen[@]}")

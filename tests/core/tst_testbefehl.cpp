@@ -63,6 +63,8 @@ struct ersatz_test {
     QString haengt_an; // DEPENDS
 };
 
+QStringList alle_laeufe() { return {QStringLiteral("offscreen"), QStringLiteral("x11"), QStringLiteral("Spielerbau")}; }
+
 // Whether the process `pid` still runs (a zombie no longer does).
 bool laeuft_noch(qint64 pid)
 {
@@ -100,7 +102,9 @@ private slots:
         QTest::addColumn<int>("exit_code");
         QTest::addColumn<QStringList>("enthalten");
         QTest::addColumn<QStringList>("begonnen"); // programs that must have begun
+        QTest::addColumn<QStringList>("laeufe");   // the passes that have programs
         // The program that did not end at SIGTERM, named by its command line.
+        const QStringList alle = alle_laeufe();
         const QString sigkill = QStringLiteral("mit SIGKILL beendet: <bash> <ersatz>/ersatz.sh stur %1_stur\n");
         // A limit shorter than the passes take: it is shared between them, so the passes after the
         // one that hangs still run, and the hanging one is named with what it never began.
@@ -108,7 +112,7 @@ private slots:
                                     << QStringList{"Zeitgrenze des Testbefehls erreicht (40 s, KORVANE_TEST_SEKUNDEN): die Tests (offscreen) nicht zu Ende",
                                                    "Tests (offscreen): 2 von 4 zu Ende", "beim Ende noch laufend: offscreen_stur",
                                                    "nicht mehr begonnen: offscreen_nie", sigkill.arg("offscreen")}
-                                    << QStringList{"offscreen_stur", "x11_fertig", "Spielerbau_fertig"};
+                                    << QStringList{"offscreen_stur", "x11_fertig", "Spielerbau_fertig"} << alle;
         // No time at all: every program of every pass is named, not from the logs an earlier run
         // left (which say they all passed).
         QTest::newRow("keine Zeit") << "" << 0 << 0 << 1
@@ -116,25 +120,29 @@ private slots:
                                                    "nicht mehr begonnen: offscreen_fertig offscreen_hinterlaesst",
                                                    "die Tests (x11) nicht zu Ende", "nicht mehr begonnen: x11_fertig",
                                                    "die Tests (Spielerbau) nicht zu Ende", "nicht mehr begonnen: Spielerbau_fertig"}
-                                    << QStringList{};
+                                    << QStringList{} << alle;
         QTest::newRow("SIGTERM offscreen") << "offscreen" << int(SIGTERM) << 600 << 143
                                            << QStringList{"Der Testbefehl wird mit Signal 15 beendet", "beim Ende noch laufend: offscreen_stur",
                                                           "nicht mehr begonnen: offscreen_nie", "nicht begonnen (x11): x11_fertig",
                                                           "nicht begonnen (Spielerbau): Spielerbau_fertig", sigkill.arg("offscreen")}
-                                           << QStringList{"offscreen_stur"};
+                                           << QStringList{"offscreen_stur"} << alle;
         QTest::newRow("SIGINT x11") << "x11" << int(SIGINT) << 600 << 130
                                     << QStringList{"Der Testbefehl wird mit Signal 2 beendet", "Tests (x11): 1 von 3 zu Ende",
                                                    "beim Ende noch laufend: x11_stur", "nicht mehr begonnen: x11_nie",
                                                    "nicht begonnen (Spielerbau): Spielerbau_fertig", sigkill.arg("x11")}
-                                    << QStringList{"x11_fertig", "x11_stur"};
+                                    << QStringList{"x11_fertig", "x11_stur"} << alle;
         QTest::newRow("SIGHUP Spielerbau") << "Spielerbau" << int(SIGHUP) << 600 << 129
                                            << QStringList{"Der Testbefehl wird mit Signal 1 beendet", "beim Ende noch laufend: Spielerbau_stur",
                                                           "nicht mehr begonnen: Spielerbau_nie", sigkill.arg("Spielerbau")}
-                                           << QStringList{"x11_fertig", "Spielerbau_stur"};
+                                           << QStringList{"x11_fertig", "Spielerbau_stur"} << alle;
         QTest::newRow("alles besteht") << "" << 0 << 600 << 0
                                        << QStringList{"100% tests passed, 0 tests failed out of 2", "100% tests passed, 0 tests failed out of 1",
                                                       "Testbefehl nach"}
-                                       << QStringList{"offscreen_hinterlaesst", "x11_fertig", "Spielerbau_fertig"};
+                                       << QStringList{"offscreen_hinterlaesst", "x11_fertig", "Spielerbau_fertig"} << alle;
+        // A pass without programs is left out, and so is its X server.
+        QTest::newRow("nur offscreen") << "offscreen" << int(SIGTERM) << 600 << 143
+                                       << QStringList{"Der Testbefehl wird mit Signal 15 beendet", "beim Ende noch laufend: offscreen_stur"}
+                                       << QStringList{"offscreen_stur"} << QStringList{"offscreen"};
     }
     void endet_ohne_reste()
     {
@@ -144,6 +152,7 @@ private slots:
         QFETCH(int, exit_code);
         QFETCH(QStringList, enthalten);
         QFETCH(QStringList, begonnen);
+        QFETCH(QStringList, laeufe);
 
         TestOrdner o;
         QVERIFY(o.ok());
@@ -158,6 +167,8 @@ private slots:
         for (const auto& [lauf, label] : {std::pair{QStringLiteral("offscreen"), QString()},
                                           std::pair{QStringLiteral("x11"), QStringLiteral("x11")},
                                           std::pair{QStringLiteral("Spielerbau"), QStringLiteral("spielerbau")}}) {
+            if (!laeufe.contains(lauf))
+                continue;
             tests.append({lauf + QStringLiteral("_fertig"), label == QLatin1String("x11") ? QStringLiteral("fenster") : QStringLiteral("fertig"),
                           label, 60, {}});
             if (lauf == QLatin1String("offscreen"))
@@ -181,7 +192,7 @@ private slots:
         }
         o.schreibe(QStringLiteral("ersatz/CTestTestfile.cmake"), liste);
         // An earlier run's logs, which say every program passed.
-        for (const QString& lauf : {QStringLiteral("offscreen"), QStringLiteral("x11"), QStringLiteral("Spielerbau")}) {
+        for (const QString& lauf : laeufe) {
             QByteArray alt;
             int nr = 0;
             for (const ersatz_test& t : tests) {
@@ -259,6 +270,10 @@ private slots:
         for (const QString& b : begonnen)
             KORVANE_VERIFY_GANZ(QFileInfo::exists(zeugen + u'/' + b + QStringLiteral(".begonnen")),
                                 b + QStringLiteral(" hat nicht begonnen:\n") + ausgabe);
+        // A pass without programs says nothing.
+        for (const QString& lauf : alle_laeufe())
+            if (!laeufe.contains(lauf))
+                KORVANE_VERIFY_GANZ(!ausgabe.contains(QStringLiteral("(%1)").arg(lauf)), lauf + QStringLiteral(" genannt:\n") + ausgabe);
         // The long run's program never runs here.
         QVERIFY(!QFileInfo::exists(zeugen + QStringLiteral("/lang.begonnen")));
         // Nothing left: no program, no X server or window manager, no file in the tests' folder.
