@@ -115,8 +115,9 @@ test)
     lauf_x11=(-L x11 -LE langer_lauf)
     lauf_spieler=(-L 'spielerbau|ohne_sanitizer' -LE langer_lauf)
     # What of a step still runs when it has ended, was ended or was cancelled gets SIGTERM, and
-    # SIGKILL this many seconds later.
-    nachfrist=5
+    # SIGKILL this many seconds later: a CI service kills a cancelled job some seconds after its
+    # first signal, and the clean-up and the naming of what did not run must be done by then.
+    nachfrist=3
 
     laeuft=""     # the running step's timeout
     mitschrift="" # the copy of its output into its log (tee), and the pipe it reads
