@@ -253,6 +253,13 @@ test)
         *) printf '%s\n' "${lauf_spieler[@]}" ;;
         esac
     }
+    lauf_vorbei() { # name of the pass
+        local eintrag bleiben=()
+        for eintrag in "${laeufe_danach[@]}"; do
+            [ "${eintrag%%|*}" = "$1" ] || bleiben+=("$eintrag")
+        done
+        laeufe_danach=("${bleiben[@]}")
+    }
     spaetere_nennen() {
         local eintrag name ordner argumente alle
         for eintrag in "${laeufe_danach[@]}"; do
@@ -287,7 +294,7 @@ test)
             unbeendete_nennen
         fi
         lauf_name=""
-        laeufe_danach=("${laeufe_danach[@]:1}")
+        lauf_vorbei "$name"
         return $rc
     }
     # The tests' temporary files, in a folder of each build (TMPDIR of the tests, tests/CMakeLists.txt):
@@ -345,7 +352,7 @@ test)
     trap 'abbruch 15' TERM
     trap 'abbruch 1' HUP
 
-    laeufe_danach=("offscreen|$asan" "x11|$asan" "Spielerbau|$plain")
+    laeufe_danach=("offscreen|$asan" "Spielerbau|$plain" "x11|$asan")
     if [ -z "$ersatz" ]; then
         if ! begrenzt "$(bis_zum_ende)" "" cmake -S "$QUELLEN" -B "$asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKORVANE_SANITIZE=ON -DKORVANE_BENCH=OFF \
             || ! begrenzt "$(bis_zum_ende)" "" cmake --build "$asan" --parallel "$JOBS"; then
@@ -396,8 +403,9 @@ test)
     # Each pass's time: what its programs take at their limits (the x11 pass runs one at a time,
     # and a minute more for its servers; the others as many at once as above). Where what is
     # left holds all three, each keeps all its time while those before it run; where it does
-    # not, each keeps its share of what is left by what it needs. A pass that ends early leaves
-    # its time to those after it.
+    # not, each keeps its share of what is left by what it needs. A pass ended at its time takes
+    # a few seconds more to end what it started and name what it did not run, which are kept
+    # for it too. A pass that ends early leaves its time to those after it.
     bedarf() { # build folder, programs at once, seconds for the pass itself, ctest arguments...
         local ordner=$1 zugleich=$2 dazu=$3
         shift 3
@@ -414,17 +422,30 @@ test)
     summe=$((bedarf_offscreen + bedarf_x11 + bedarf_spieler))
     vorbehalt_x11=$bedarf_x11
     vorbehalt_spieler=$bedarf_spieler
+    nachlauf=$((nachfrist + 3))
+    summe=$((summe + (bedarf_x11 > 0 ? nachlauf : 0) + (bedarf_spieler > 0 ? nachlauf : 0)))
     if [ "$summe" -gt "$rest" ] && [ "$rest" -gt 0 ]; then
         vorbehalt_x11=$((bedarf_x11 * rest / summe))
         vorbehalt_spieler=$((bedarf_spieler * rest / summe))
     fi
+    [ "$bedarf_x11" -eq 0 ] || vorbehalt_x11=$((vorbehalt_x11 + nachlauf))
+    [ "$bedarf_spieler" -eq 0 ] || vorbehalt_spieler=$((vorbehalt_spieler + nachlauf))
     echo "Tests: $test_jobs Programme zugleich, im Spielerbau $spieler_jobs ($JOBS Kerne, ${verfuegbar_mb:-?} MB verfügbar); Zeitgrenze in $(bis_zum_ende) s"
     ctest_lauf "$asan" offscreen $((grenze - vorbehalt_x11 - vorbehalt_spieler)) --parallel "$test_jobs" "${lauf_offscreen[@]}" || status=1
     uebersprungene_merken "$asan" offscreen
+    # The window tests in the player's build: what fits only the sanitizers' timing and memory
+    # fails there; and the programs that cannot run under the sanitizers (none now: one that keeps
+    # its cores busy would want fewer at once than the evenings).
+    if [ $spieler_gebaut -eq 1 ] && [ -n "$(tests_von "$plain" "${lauf_spieler[@]}")" ]; then
+        ctest_lauf "$plain" Spielerbau $((grenze - vorbehalt_x11)) --parallel "$spieler_jobs" "${lauf_spieler[@]}" || status=1
+        uebersprungene_merken "$plain" Spielerbau
+    else
+        lauf_vorbei Spielerbau
+    fi
     anzeige=""
-    x11_bis=$((grenze - vorbehalt_spieler))
+    x11_bis=$grenze
     if [ -z "$(tests_von "$asan" "${lauf_x11[@]}")" ]; then
-        laeufe_danach=("${laeufe_danach[@]:1}")
+        lauf_vorbei x11
     elif [ "$x11_bis" -le "$SECONDS" ]; then
         # No time left for it: no server is started, and its programs are named.
         ctest_lauf "$asan" x11 "$x11_bis" "${lauf_x11[@]}" || status=1
@@ -485,13 +506,6 @@ test)
         fi
         x11_ende
         [ -z "$anzeige" ] || uebersprungene_merken "$asan" x11
-    fi
-    # The window tests in the player's build: what fits only the sanitizers' timing and memory
-    # fails there; and the programs that cannot run under the sanitizers (none now: one that keeps
-    # its cores busy would want fewer at once than the evenings).
-    if [ $spieler_gebaut -eq 1 ] && [ -n "$(tests_von "$plain" "${lauf_spieler[@]}")" ]; then
-        ctest_lauf "$plain" Spielerbau "$grenze" --parallel "$spieler_jobs" "${lauf_spieler[@]}" || status=1
-        uebersprungene_merken "$plain" Spielerbau
     fi
     laeufe_danach=()
     uebersprungene_nennen

@@ -1,6 +1,6 @@
 // The test command itself (scripts/korvane.sh test), run over a folder of stand-in tests instead
 // of the project's build (KORVANE_TEST_ERSATZBAU): small shell programs in each of its three
-// passes (offscreen, under the X server it starts, in the player's build), one that hangs and
+// passes (offscreen, in the player's build, under the X server it starts), one that hangs and
 // does not end at SIGTERM, one that never begins behind it, one that leaves a program of its own
 // session writing into the tests' temporary folder. Whether the command ends at its limit or at a
 // cancel: it names what still ran and what never began, leaves no program, X server or file
@@ -128,13 +128,13 @@ private slots:
                                            << QStringList{"offscreen_stur"} << alle;
         QTest::newRow("SIGINT x11") << "x11" << int(SIGINT) << 600 << 130
                                     << QStringList{"Der Testbefehl wird mit Signal 2 beendet", "Tests (x11): 1 von 3 zu Ende",
-                                                   "beim Ende noch laufend: x11_stur", "nicht mehr begonnen: x11_nie",
-                                                   "nicht begonnen (Spielerbau): Spielerbau_fertig", sigkill.arg("x11")}
-                                    << QStringList{"x11_fertig", "x11_stur"} << alle;
+                                                   "beim Ende noch laufend: x11_stur", "nicht mehr begonnen: x11_nie", sigkill.arg("x11")}
+                                    << QStringList{"Spielerbau_fertig", "x11_fertig", "x11_stur"} << alle;
         QTest::newRow("SIGHUP Spielerbau") << "Spielerbau" << int(SIGHUP) << 600 << 129
                                            << QStringList{"Der Testbefehl wird mit Signal 1 beendet", "beim Ende noch laufend: Spielerbau_stur",
-                                                          "nicht mehr begonnen: Spielerbau_nie", sigkill.arg("Spielerbau")}
-                                           << QStringList{"x11_fertig", "Spielerbau_stur"} << alle;
+                                                          "nicht mehr begonnen: Spielerbau_nie", "nicht begonnen (x11): x11_fertig",
+                                                          sigkill.arg("Spielerbau")}
+                                           << QStringList{"offscreen_hinterlaesst", "Spielerbau_stur"} << alle;
         QTest::newRow("alles besteht") << "" << 0 << 600 << 0
                                        << QStringList{"100% tests passed, 0 tests failed out of 2", "100% tests passed, 0 tests failed out of 1",
                                                       "Testbefehl nach"}
@@ -169,8 +169,9 @@ private slots:
                                           std::pair{QStringLiteral("Spielerbau"), QStringLiteral("spielerbau")}}) {
             if (!laeufe.contains(lauf))
                 continue;
+            // Each pass needs a share of a short limit (the player's build's runs eight at once).
             tests.append({lauf + QStringLiteral("_fertig"), label == QLatin1String("x11") ? QStringLiteral("fenster") : QStringLiteral("fertig"),
-                          label, 60, {}});
+                          label, label == QLatin1String("spielerbau") ? 600 : 60, {}});
             if (lauf == QLatin1String("offscreen"))
                 tests.append({lauf + QStringLiteral("_hinterlaesst"), QStringLiteral("hinterlaesst"), label, 60, {}});
             if (lauf == haengt_in) {
