@@ -121,27 +121,48 @@ private slots:
         const QString ordner = TestOrdner().pfad(); // gone with its object
         QCOMPARE(fehlende_daten(ordner, {QStringLiteral("*.log")}), QStringLiteral("Der Ordner %1 fehlt.").arg(ordner));
     }
-    // A child that died: the message names how (the signal), and keeps what names the cause
-    // however long the backtrace of other threads behind it is.
+    // A child that died or failed: the message names how (the signal, the exit code), and keeps
+    // what names the cause, each failed check with the values it compared, however long the
+    // backtrace of other threads behind it is.
     void kind_ende_nennt_die_ursache_data()
     {
         QTest::addColumn<bool>("abgestuerzt");
         QTest::addColumn<int>("code");
         QTest::addColumn<QString>("ausgabe");
         QTest::addColumn<QStringList>("enthalten");
+        QTest::addColumn<QStringList>("nicht_enthalten");
         const QString lang = QStringLiteral("#9 0x7f pthread_cond_clockwait\n").repeated(200);
         QTest::newRow("Signal") << true << 13
                                 << QStringLiteral("PASS   : a::b()\nReceived signal 13 (SIGPIPE)\n         Function time: 12ms\n") + lang
-                                << QStringList{"Beendet durch Signal 13", "Received signal 13 (SIGPIPE)"};
+                                << QStringList{"Beendet durch Signal 13", "Received signal 13 (SIGPIPE)"} << QStringList{"PASS   : a::b()"};
         QTest::newRow("AddressSanitizer")
             << false << 1
             << QStringLiteral("==77==ERROR: AddressSanitizer: heap-use-after-free on address 0x6\n    #0 0x5 in kuerze_ab a.cpp:12\n") + lang
-            << QStringList{"Exit-Code 1", "ERROR: AddressSanitizer: heap-use-after-free", "#0 0x5 in kuerze_ab a.cpp:12"};
+            << QStringList{"Exit-Code 1", "ERROR: AddressSanitizer: heap-use-after-free", "#0 0x5 in kuerze_ab a.cpp:12"} << QStringList{};
         QTest::newRow("UBSan") << true << 6 << QStringLiteral("src/x.cpp:7:3: runtime error: signed integer overflow\n") + lang
-                               << QStringList{"Beendet durch Signal 6", "src/x.cpp:7:3: runtime error: signed integer overflow"};
+                               << QStringList{"Beendet durch Signal 6", "src/x.cpp:7:3: runtime error: signed integer overflow"}
+                               << QStringList{};
         QTest::newRow("FAIL") << false << 1
                               << QStringLiteral("FAIL!  : t::f(zeile) 'x' returned FALSE. (Text fehlt)\n   Loc: [t.cpp(40)]\n") + lang
-                              << QStringList{"Exit-Code 1", "FAIL!  : t::f(zeile) 'x' returned FALSE. (Text fehlt)", "Loc: [t.cpp(40)]"};
+                              << QStringList{"Exit-Code 1", "FAIL!  : t::f(zeile) 'x' returned FALSE. (Text fehlt)", "Loc: [t.cpp(40)]"}
+                              << QStringList{};
+        QTest::newRow("QCOMPARE") << false << 1
+                                  << QStringLiteral("QDEBUG : t::f(zeile) davor\nFAIL!  : t::f(zeile) Compared values are not the same\n"
+                                                    "   Actual   (liste.size()): 3\n   Expected (2)          : 2\n"
+                                                    "   Loc: [t.cpp(41)]\nQDEBUG : t::g() danach\n")
+                                         + lang
+                                  << QStringList{"FAIL!  : t::f(zeile) Compared values are not the same", "   Actual   (liste.size()): 3",
+                                                 "   Expected (2)          : 2", "   Loc: [t.cpp(41)]"}
+                                  << QStringList{"davor", "danach"};
+        // A message of several lines, as a child's own report makes; a failure without its Loc:
+        // (a child that broke off) ends at QtTest's next line.
+        QTest::newRow("Meldung in Zeilen")
+            << false << 1
+            << QStringLiteral("FAIL!  : t::f() 'ok' returned FALSE. (erste Zeile\nzweite Zeile\n  dritte Zeile)\n   Loc: [t.cpp(42)]\n"
+                              "FAIL!  : t::g() Received a fatal error.\nQDEBUG : t::h() Rauschen\n")
+                   + lang
+            << QStringList{"(erste Zeile\nzweite Zeile\n  dritte Zeile)\n   Loc: [t.cpp(42)]", "FAIL!  : t::g() Received a fatal error."}
+            << QStringList{"Rauschen"};
     }
     void kind_ende_nennt_die_ursache()
     {
@@ -149,13 +170,55 @@ private slots:
         QFETCH(int, code);
         QFETCH(QString, ausgabe);
         QFETCH(QStringList, enthalten);
+        QFETCH(QStringList, nicht_enthalten);
         const QString bericht = kind_ende_bericht(abgestuerzt, code, ausgabe);
         // What names the cause stands before the output's end, which is all backtrace here.
         const qsizetype ende = bericht.indexOf(QStringLiteral("--- Ende der Ausgabe:"));
         QVERIFY(ende > 0);
         for (const QString& e : enthalten)
             QVERIFY2(bericht.left(ende).contains(e), qPrintable(e + QStringLiteral(" fehlt in:\n") + bericht.left(ende)));
+        for (const QString& e : nicht_enthalten)
+            QVERIFY2(!bericht.left(ende).contains(e), qPrintable(e + QStringLiteral(" steht in:\n") + bericht.left(ende)));
         QVERIFY(bericht.size() < 4000);
+    }
+
+    // A failure two children down reaches this test's output whole: the grandchild's Actual and
+    // Expected through the child's report, and the child's report, longer than the 1,024 bytes
+    // QVERIFY2 writes, to its last line.
+    void bericht_eines_kindes_kommt_ganz_an()
+    {
+        const QByteArray stufe = qgetenv("KORVANE_TEST_KIND_STUFE");
+        if (stufe == "enkel") {
+            for (int i = 0; i < 60; ++i)
+                qDebug("Zeile %d des Enkels", i);
+            QCOMPARE(QStringLiteral("was der Enkel fand"), QStringLiteral("was er erwartete"));
+            return;
+        }
+        QProcess kind;
+        QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+        umgebung.insert(QStringLiteral("KORVANE_TEST_KIND_STUFE"), stufe.isEmpty() ? QStringLiteral("kind") : QStringLiteral("enkel"));
+        kind.setProcessEnvironment(umgebung);
+        kind.setProcessChannelMode(QProcess::MergedChannels);
+        kind.start(QCoreApplication::applicationFilePath(), {QStringLiteral("bericht_eines_kindes_kommt_ganz_an")});
+        KORVANE_WARTE_AUF_KIND(kind, 60000);
+        const QString ausgabe = QString::fromLocal8Bit(kind.readAll());
+        if (stufe == "kind") {
+            // Fails here with the grandchild's report, which this test's parent reads.
+            KORVANE_VERIFY_GANZ(kind.exitCode() == 0, kind_ende_bericht(kind.exitStatus() == QProcess::CrashExit, kind.exitCode(), ausgabe));
+            return;
+        }
+        QCOMPARE(kind.exitCode(), 1);
+        // The child's failure from its FAIL! line to the Loc: line after its message, its last.
+        const qsizetype anfang = ausgabe.indexOf(QStringLiteral("FAIL!  : tst_test_umgebung::bericht_eines_kindes_kommt_ganz_an()"));
+        QVERIFY2(anfang >= 0, qPrintable(ausgabe));
+        const QString gefunden = ausgabe.mid(anfang, ausgabe.lastIndexOf(QStringLiteral("   Loc: [")) - anfang);
+        for (const QString& e : {QStringLiteral("Exit-Code 1"), QStringLiteral("FAIL!  : tst_test_umgebung::bericht_eines_kindes_kommt_ganz_an() Compared values are not the same"),
+                                 QStringLiteral("   Actual   (QStringLiteral(\"was der Enkel fand\")): \"was der Enkel fand\""),
+                                 QStringLiteral("   Expected (QStringLiteral(\"was er erwartete\"))  : \"was er erwartete\""),
+                                 // the last line of the grandchild's output, at the end of the report
+                                 QStringLiteral("********* Finished testing of tst_test_umgebung *********\n)")})
+            QVERIFY2(gefunden.contains(e), qPrintable(e + QStringLiteral(" fehlt in:\n") + gefunden.right(900)));
+        QVERIFY2(gefunden.size() > 1024, qPrintable(QString::number(gefunden.size())));
     }
 
     // Every test runs (from ctest, as the test command and a plain ctest run it) without QtTest's

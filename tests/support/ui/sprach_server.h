@@ -372,10 +372,10 @@ inline void im_eigenen_prozess()
     }
     const QString ausgabe = QString::fromUtf8(lauf.readAll());
     // How it ended and what names the cause in front: the whole output is long.
-    QVERIFY2(lauf.exitStatus() == QProcess::NormalExit && lauf.exitCode() == 0, qPrintable(ende_bericht(lauf, ausgabe)));
+    KORVANE_VERIFY_GANZ(lauf.exitStatus() == QProcess::NormalExit && lauf.exitCode() == 0, ende_bericht(lauf, ausgabe));
     // The row ran there (a name that selects nothing passes as well).
-    QVERIFY2(ausgabe.contains(QRegularExpression(QStringLiteral("PASS   : \\w+::") + QRegularExpression::escape(funktion + u'('))),
-             qPrintable(ausgabe));
+    KORVANE_VERIFY_GANZ(ausgabe.contains(QRegularExpression(QStringLiteral("PASS   : \\w+::") + QRegularExpression::escape(funktion + u'('))),
+                        ausgabe);
 }
 
 // The rest of the test function runs in the process of its own that `im_eigenen_prozess` starts.

@@ -245,7 +245,7 @@ private slots:
         QVERIFY(QTest::qWaitFor([&lauf] { return lauf.state() == QProcess::NotRunning; }, k_warte_ms));
         const qint64 dauer = uhr.elapsed();
         const QString ausgabe = QString::fromUtf8(lauf.readAll());
-        QVERIFY2(lauf.exitStatus() == QProcess::NormalExit && lauf.exitCode() == 0, qPrintable(ende_bericht(lauf, ausgabe)));
+        KORVANE_VERIFY_GANZ(lauf.exitStatus() == QProcess::NormalExit && lauf.exitCode() == 0, ende_bericht(lauf, ausgabe));
         QVERIFY2(dauer < 5000, qPrintable(QString::number(dauer)));
         QVERIFY(QFileInfo(o.datei(QStringLiteral("VYK_Daten.txt"))).size() > 0);
         const qsizetype stelle = ausgabe.indexOf(QStringLiteral("fenster_antwort_ms="));
@@ -286,17 +286,17 @@ private slots:
         QVERIFY2(QTest::qWaitFor([&] { return ausgabe.contains(gesagt) || lauf.state() == QProcess::NotRunning; }, k_warte_ms),
                  qPrintable(QStringLiteral("Die Fehlerzeile nennt den Text nicht: ") + server.befehle().join(u'|')));
         // The service closed on the client, and the client wrote to it after.
-        QVERIFY2(lauf.state() == QProcess::Running, qPrintable(ende_bericht(lauf, ausgabe)));
+        KORVANE_VERIFY_GANZ(lauf.state() == QProcess::Running, ende_bericht(lauf, ausgabe));
         QVERIFY(server.verbindungen() > 0);
         if (sprach_server::art(art) == sprach_server::art::schliesst_nach_speak)
             QVERIFY2(server.befehle().contains(QStringLiteral("SPEAK"), Qt::CaseInsensitive), qPrintable(server.befehle().join(u'|')));
         // A moment more for what the client does on the closed socket after it failed.
         QTest::qWait(500);
-        QVERIFY2(lauf.state() == QProcess::Running, qPrintable(ende_bericht(lauf, ausgabe)));
+        KORVANE_VERIFY_GANZ(lauf.state() == QProcess::Running, ende_bericht(lauf, ausgabe));
         o.schreibe(QStringLiteral("beenden"), {});
         QVERIFY(QTest::qWaitFor([&lauf] { return lauf.state() == QProcess::NotRunning; }, k_warte_ms));
         ausgabe += QString::fromUtf8(lauf.readAll());
-        QVERIFY2(lauf.exitStatus() == QProcess::NormalExit && lauf.exitCode() == 0, qPrintable(ende_bericht(lauf, ausgabe)));
+        KORVANE_VERIFY_GANZ(lauf.exitStatus() == QProcess::NormalExit && lauf.exitCode() == 0, ende_bericht(lauf, ausgabe));
         QVERIFY(QFileInfo(o.datei(QStringLiteral("VYK_Daten.txt"))).size() > 0);
     }
 
