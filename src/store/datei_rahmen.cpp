@@ -144,6 +144,10 @@ bool behalte_dateien_ohne_abschluss(const QStringList& ohne_abschluss, const QSt
 
 bool schreibe_dateisatz(const speicher_auftrag& auftrag, satz_wirkung& wirkung, schreib_fehler& fehler)
 {
+    const auto halt = [&auftrag](const char* schritt, const QString& datei) {
+        if (auftrag.halt)
+            auftrag.halt(QString::fromLatin1(schritt), datei);
+    };
     const QString& kennung = auftrag.kennung;
     const QString abschluss = k_abschluss_tag + QLatin1Char(':') + kennung;
     const QString endung = k_temp_endung + kennung;
@@ -221,6 +225,7 @@ bool schreibe_dateisatz(const speicher_auftrag& auftrag, satz_wirkung& wirkung, 
         const QString ziel = ziel_von(dateien.at(i).pfad);
         const QString bak = sicherung_von(ziel);
         const QString temp = bak + endung;
+        halt("sicherung", bak);
         QFile::remove(temp);
         schreib_fehler kopie;
         if (!kopiere_datei(ziel, temp, kopie)) {
@@ -242,6 +247,7 @@ bool schreibe_dateisatz(const speicher_auftrag& auftrag, satz_wirkung& wirkung, 
     for (qsizetype i = 0; i < dateien.size(); ++i) {
         const QString ziel = ziel_von(dateien.at(i).pfad);
         const QString temp = ziel + endung;
+        halt("temporaer", dateien.at(i).pfad);
         if (!schreibe_datei_atomar(inhalte.at(i), temp, false, &fehler)) {
             fehler.datei = dateien.at(i).pfad;
             entferne_alle(temporaere);
@@ -251,6 +257,7 @@ bool schreibe_dateisatz(const speicher_auftrag& auftrag, satz_wirkung& wirkung, 
         umbenennen.append({temp, ziel});
     }
     for (qsizetype i = 0; i < umbenennen.size(); ++i) {
+        halt("umbenennen", dateien.at(i).pfad);
         QString grund;
         if (!ersetze_datei(umbenennen.at(i).first, umbenennen.at(i).second, grund)) {
             // Files already renamed are of the new save, the rest of the old one: the next start

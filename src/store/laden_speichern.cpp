@@ -608,6 +608,7 @@ speicher_vorhaben speichern_vorbereiten(bool erzwingen, const QString& andere_en
     a.ganze = cl_ganze_dateien;
     a.ohne_abschluss = cl_dateien_ohne_abschluss;
     a.gesehen = m_gesehene_staende;
+    a.halt = schreib_halt_test;
     // Lists deleted down to none are written as a file with its header alone, so the old lists
     // do not come back; a file that is missing is not created for nothing.
     const datei_block& inara = datei(daten_datei::inara_fraktionen);

@@ -96,6 +96,9 @@ QString groesse_text(qint64 bytes);
 void setze_schreibfehler_fuer_test(const QString& pfad_endung);
 // Test aid: the free space every disk reports, in bytes (negative: the disk's own).
 void setze_freien_platz_fuer_test(qint64 bytes);
+// Test aid: the saves made from now on call `halt` on their writing thread before each step
+// (see `schreib_halt_fn`; empty: none).
+void setze_schreib_halt_fuer_test(schreib_halt_fn halt);
 
 // ---- the frame of the data files ----
 // Every data file ends in a closing record "ABS:<save id>". A file without it was cut off (or
@@ -168,6 +171,7 @@ struct speicher_auftrag {
     bool mit_bio_marke = false;
     QString bio_quelle;
     QString bio_marke;
+    schreib_halt_fn halt; // a test's stop before each step of the writing
 };
 
 // What became of one save.
