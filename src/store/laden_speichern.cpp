@@ -8,7 +8,8 @@
 //
 // The files of one save are one set: each ends in a closing record with the save's id, all are
 // written under temporary names and put in place together, so a cut-off file or a set of two
-// saves is seen at the next start instead of being read as good.
+// saves is seen at the next start instead of being read as good. A save's texts are made here,
+// on the window's thread; its writing is done by the writing thread (store/speicher_faden.cpp).
 
 #include "store/datei_ein_und_ausgabe.h"
 
@@ -19,7 +20,6 @@
 #include "core/zentrale_variablen_festlegungen.h"
 #include "store/speicher_intern.h"
 
-#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>

@@ -184,8 +184,9 @@ public:
         // with the first save, which that thread hands over; it is never destroyed either, so
         // a save ending while the application goes still finds it.
         if (!m_empfaenger && QCoreApplication::instance())
-            m_empfaenger = new QObject; // kein Modulzustand: the thread's messenger, kept to the end
-        auftrag.nummer = ++m_vergeben;
+            m_empfaenger = new QObject;
+        const quint64 nummer = ++m_vergeben;
+        auftrag.nummer = nummer;
         auftrag.stand_bis = m_geholt;
         m_auftraege.push_back(std::move(auftrag));
         if (!m_laeuft) {
@@ -196,11 +197,11 @@ public:
                 // No thread to be had: the save is written here, as it was before there was one.
                 lock.unlock();
                 schreib_schritt();
-                return m_vergeben;
+                return nummer;
             }
         }
         m_neu.notify_one();
-        return m_vergeben;
+        return nummer;
     }
 
     bool abwarten(quint64 bis, std::chrono::milliseconds grenze)
