@@ -211,7 +211,7 @@ void abschliessen()
         Periodische_auswertung::fortsetzen(Periodische_auswertung::pause_grund::erster_start);
         // Writes only where saving is on already; else the start's end, which switches it on,
         // saves. Either save takes the first start's mark away.
-        Datei_ein_und_ausgabe::speichere_alle_daten_neu();
+        Datei_ein_und_ausgabe::speichere_alle_daten_im_hintergrund();
         emit Periodische_auswertung::meldungen().start_ablauf_anstossen();
     }
     Live_stand::weg_endet(Live_stand::weg::neuaufbau);

@@ -164,6 +164,7 @@ void erster_start(qint64 zeit, const TestOrdner& ordner, const TestOrdner& daten
 {
     erster_start_eingelesen(zeit, ordner, daten);
     Programm_start::timer_Starte_programm_Action([] { Grund_funktionen::Starte_datei_ueberwachung(); });
+    QVERIFY(Datei_ein_und_ausgabe::speichern_abwarten());
     Ticks_neuberechnung::zu_ende_fuehren();
 }
 
@@ -711,6 +712,7 @@ private slots:
         erster_start_eingelesen(20250610100212, s.ordner, s.daten);
         QSignalSpy letztes(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::letztes_event);
         Programm_start::timer_Starte_programm_Action([] { Grund_funktionen::Starte_datei_ueberwachung(); });
+        QVERIFY(Datei_ein_und_ausgabe::speichern_abwarten());
         QStringList gezeigt;
         for (const QList<QVariant>& z : std::as_const(letztes))
             gezeigt << z.at(0).toString() + u' ' + z.at(1).toString();

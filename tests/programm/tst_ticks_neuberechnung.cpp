@@ -802,6 +802,7 @@ private slots:
         zvf::flag_erster_start = true;
 
         Programm_start::timer_Starte_programm_Action([] {});
+        QVERIFY(Datei_ein_und_ausgabe::speichern_abwarten());
         QVERIFY(Ticks_neuberechnung::laeuft());
         nur_geladen(ordner, daten);
         vergleiche(stand_der_woche(), eingelesen);
@@ -1092,6 +1093,7 @@ private slots:
         // The first start's own save, then the quit's after its recompute, no journal line
         // written between them: the same.
         Programm_start::timer_Starte_programm_Action([] { Grund_funktionen::Starte_datei_ueberwachung(); });
+        QVERIFY(Datei_ein_und_ausgabe::speichern_abwarten());
         const QList<QStringList> eigene_speicherung = stand();
         Ticks_neuberechnung::zu_ende_fuehren();
         speichern(daten);
@@ -1209,6 +1211,7 @@ private slots:
         while (Journal_neuaufbau::timer_datiere_datenbank_auf_Action()) {
         }
         Programm_start::timer_Starte_programm_Action([] { Grund_funktionen::Starte_datei_ueberwachung(); });
+        QVERIFY(Datei_ein_und_ausgabe::speichern_abwarten());
         const QStringList eigene_speicherung = missionen();
         QCOMPARE(ids(), QList<qint64>{k_ablauf_in_der_woche});
         Ticks_neuberechnung::zu_ende_fuehren();
@@ -1572,6 +1575,7 @@ private slots:
         const QStringList nach_dem_einlesen = ungeliefert();
         QVERIFY(!nach_dem_einlesen.contains(bio_journale::k_system));
         Programm_start::timer_Starte_programm_Action([] { Grund_funktionen::Starte_datei_ueberwachung(); });
+        QVERIFY(Datei_ein_und_ausgabe::speichern_abwarten());
         Ticks_neuberechnung::zu_ende_fuehren();
         QCOMPARE(ungeliefert(), nach_dem_einlesen);
         // Begun on the evening before the week, the same journal is read: its session goes on
@@ -1797,6 +1801,7 @@ private slots:
         while (Journal_neuaufbau::timer_datiere_datenbank_auf_Action()) {
         }
         Programm_start::timer_Starte_programm_Action([] { Grund_funktionen::Starte_datei_ueberwachung(); });
+        QVERIFY(Datei_ein_und_ausgabe::speichern_abwarten());
         QCOMPARE(orte(), soll);
         Ticks_neuberechnung::zu_ende_fuehren();
         speichern(daten);
