@@ -25,7 +25,8 @@ public:
     virtual void meldung(const QString& text);
     // A yes/no question; `vorgabe` is the answer when nobody can be asked.
     virtual bool frage_ja_nein(const QString& text, bool vorgabe = false);
-    // A modal caution dialog without parent: message, explanation and buttons (the first is the
+    // A modal caution dialog without parent (a window of its own, in front of the window the
+    // player works in or the modal one open): message, explanation and buttons (the first is the
     // default). Returns the index of the button pressed; `vorgabe` when nobody can be asked.
     // `abbruch` is the index of the cancel button, which Escape and the window's close box
     // press as well; without one (-1) the dialog waits for a button to be pressed. With
@@ -34,7 +35,8 @@ public:
     static constexpr int k_schliessen_ohne_knopf = -2;
     virtual int warn_dialog(const QString& meldung, const QString& erklaerung, const QStringList& knoepfe,
                             int vorgabe = 0, int abbruch = -1);
-    // A modal notice without parent window that the user closes with its one button "Weiter":
+    // A modal notice without parent window (in front of the window it belongs to, as the caution
+    // dialog) that the user closes with its one button "Weiter":
     // the message, below it the explanation when there is one, with the caution icon or the
     // note icon. Returns when the notice is closed; nothing waits when nobody can be asked.
     enum class hinweis_art { warnung, notiz };

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QtTest>
 
@@ -312,6 +313,64 @@ private slots:
         fehlt.start(QStringLiteral("/gibt/es/nicht"), {});
         const QString nicht_gestartet = warte_auf_kind(fehlt, 10000);
         QVERIFY2(nicht_gestartet.contains(QStringLiteral("/gibt/es/nicht startet nicht")), qPrintable(nicht_gestartet));
+    }
+
+    // The window tests' own X server (tests/ui/app/eigene_x_anzeige.sh): a window manager that
+    // does not come up at its first tries (a machine too busy, a server that ended as it started)
+    // is tried again after a pause, and the program runs on the display once one has; where none
+    // does after the last try, the run fails naming each try's reason. Here openbox is a stand-in
+    // that ends at once for its first starts and then runs the real one.
+    void eigene_x_anzeige_versucht_es_wieder_data()
+    {
+        QTest::addColumn<int>("fehlstarts");
+        QTest::addColumn<bool>("laeuft");
+        QTest::newRow("gleich") << 0 << true;
+        QTest::newRow("nach drei Fehlstarts") << 3 << true;
+        QTest::newRow("nie") << 4 << false;
+    }
+    void eigene_x_anzeige_versucht_es_wieder()
+    {
+        QFETCH(int, fehlstarts);
+        QFETCH(bool, laeuft);
+        const QString openbox = QStandardPaths::findExecutable(QStringLiteral("openbox"));
+        QVERIFY2(!openbox.isEmpty(), "openbox fehlt (Debian-Paket openbox; \"bash scripts/korvane.sh test\" installiert es)");
+        TestOrdner ordner;
+        const QString zaehler = ordner.datei(QStringLiteral("starts"));
+        ordner.schreibe(QStringLiteral("bin/openbox"),
+                        QStringLiteral("#!/bin/sh\n"
+                                       "n=$(($(cat '%1' 2>/dev/null || echo 0) + 1)); echo $n >'%1'\n"
+                                       "[ $n -gt %2 ] || { echo \"openbox-Fehlstart $n\" >&2; exit 3; }\n"
+                                       "exec '%3' \"$@\"\n")
+                            .arg(zaehler)
+                            .arg(fehlstarts)
+                            .arg(openbox)
+                            .toUtf8());
+        QVERIFY(QFile::setPermissions(ordner.datei(QStringLiteral("bin/openbox")),
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        QProcess lauf;
+        QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+        const QString bin = ordner.datei(QStringLiteral("bin"));
+        umgebung.insert(QStringLiteral("PATH"), bin + u':' + umgebung.value(QStringLiteral("PATH")));
+        lauf.setProcessEnvironment(umgebung);
+        lauf.setProcessChannelMode(QProcess::MergedChannels);
+        // The program: the display's window manager answers there.
+        const QString programm = QStringLiteral("xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' && echo \"auf $DISPLAY\"");
+        lauf.start(QStringLiteral("bash"), {QStringLiteral(KORVANE_QUELLEN "/tests/ui/app/eigene_x_anzeige.sh"), QStringLiteral("640x480"),
+                                            QStringLiteral("sh"), QStringLiteral("-c"), programm});
+        QCOMPARE(warte_auf_kind(lauf, 120000), QString());
+        const QString ausgabe = QString::fromUtf8(lauf.readAll());
+        if (laeuft) {
+            QVERIFY2(lauf.exitCode() == 0 && ausgabe.contains(QStringLiteral("auf :")), qPrintable(ausgabe));
+            QCOMPARE(ordner.lies(QStringLiteral("starts")).trimmed().toInt(), fehlstarts + 1);
+            return;
+        }
+        QCOMPARE(lauf.exitCode(), 1);
+        QVERIFY2(ausgabe.contains(QStringLiteral("Kein X-Server mit Fenstermanager für 640x480 (nach 4 Versuchen)")),
+                 qPrintable(ausgabe));
+        for (int n = 1; n <= 4; ++n)
+            QVERIFY2(ausgabe.contains(QStringLiteral("Versuch %1: openbox auf :").arg(n))
+                         && ausgabe.contains(QStringLiteral("openbox-Fehlstart %1").arg(n)),
+                     qPrintable(ausgabe));
     }
 
     void shared_daten_sind_da()

@@ -19,8 +19,33 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QUrl>
+#include <QWindow>
 
 namespace {
+
+// The window a dialog belongs to: the modal window the program waits on, else the window the
+// player works in.
+QWidget* dialog_fenster()
+{
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    return QApplication::activeWindow();
+}
+
+// A dialog without a parent widget is a window of its own, which the window manager stacks as it
+// likes: below a window kept in front of the others (the positions editor), a modal dialog is out
+// of sight while it holds every window of the program, the one in front included, which then
+// neither closes nor takes a key. Told the window it belongs to, the window manager keeps it in
+// front of that window; the dialog stays a window of its own, centred over it.
+void vor_sein_fenster(QDialog& dialog)
+{
+    QWidget* fenster = dialog_fenster();
+    if (!fenster || fenster->window() == &dialog || !fenster->window()->windowHandle())
+        return;
+    dialog.createWinId();
+    if (QWindow* eigenes = dialog.windowHandle())
+        eigenes->setTransientParent(fenster->window()->windowHandle());
+}
 
 // Runs the dialog with `knopf` on its accept button (the platform's own text when empty); the
 // chosen path, empty when cancelled.
@@ -28,6 +53,7 @@ QString gewaehlter_pfad(QFileDialog& dialog, const QString& knopf)
 {
     if (!knopf.isEmpty())
         dialog.setLabelText(QFileDialog::Accept, knopf);
+    vor_sein_fenster(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();
@@ -98,12 +124,12 @@ qt_plattform_dienste::~qt_plattform_dienste()
 
 void qt_plattform_dienste::meldung(const QString& text)
 {
-    QMessageBox::information(QApplication::activeWindow(), QStringLiteral("Korvane"), text);
+    QMessageBox::information(dialog_fenster(), QStringLiteral("Korvane"), text);
 }
 
 bool qt_plattform_dienste::frage_ja_nein(const QString& text, bool vorgabe)
 {
-    const auto r = QMessageBox::question(QApplication::activeWindow(), QStringLiteral("Korvane"), text,
+    const auto r = QMessageBox::question(dialog_fenster(), QStringLiteral("Korvane"), text,
                                          QMessageBox::Yes | QMessageBox::No,
                                          vorgabe ? QMessageBox::Yes : QMessageBox::No);
     return r == QMessageBox::Yes;
@@ -113,6 +139,7 @@ int qt_plattform_dienste::warn_dialog(const QString& meldung, const QString& erk
                                       int vorgabe, int abbruch)
 {
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Korvane"), meldung);
+    vor_sein_fenster(box);
     box.setInformativeText(erklaerung);
     QList<QAbstractButton*> tasten;
     for (qsizetype i = 0; i < knoepfe.size(); ++i)
@@ -140,6 +167,7 @@ void qt_plattform_dienste::hinweis_weiter(const QString& meldung, const QString&
 {
     QMessageBox box(art == hinweis_art::warnung ? QMessageBox::Warning : QMessageBox::Information,
                     QStringLiteral("Korvane"), meldung);
+    vor_sein_fenster(box);
     if (!erklaerung.isEmpty())
         box.setInformativeText(erklaerung);
     // The one button closes it, as do Escape and the title bar: there is nothing to choose.

@@ -24,6 +24,7 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -539,4 +540,14 @@ void vyk_fensterdaten::closeEvent(QCloseEvent* ereignis)
 {
     zvf::flag_fenstereditor_offen = false;
     ereignis->accept();
+}
+
+void vyk_fensterdaten::keyPressEvent(QKeyEvent* ereignis)
+{
+    // A field or the list that has the focus leaves Escape to the window.
+    if (ereignis->key() == Qt::Key_Escape && ereignis->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(ereignis);
 }

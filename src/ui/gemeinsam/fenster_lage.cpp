@@ -115,6 +115,36 @@ bool zeiger_auf_titelleiste(const QWidget* w)
 #endif
 }
 
+// Where the X server has the inside of window `w` now, in the program's coordinates: the toolkit
+// learns of a place only from the window manager's reports. Nothing without an X connection.
+std::optional<QPoint> platz_beim_server(const QWidget* w)
+{
+#ifdef KORVANE_MIT_XCB
+    const QWindow* f = w ? w->windowHandle() : nullptr;
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    xcb_connection_t* verbindung = x11 ? x11->connection() : nullptr;
+    if (!f || !f->handle() || !verbindung)
+        return std::nullopt;
+    const xcb_window_t fenster = xcb_window_t(f->winId());
+    xcb_query_tree_reply_t* baum = xcb_query_tree_reply(verbindung, xcb_query_tree(verbindung, fenster), nullptr);
+    if (!baum)
+        return std::nullopt;
+    const xcb_window_t wurzel = baum->root;
+    std::free(baum);
+    xcb_translate_coordinates_reply_t* ort =
+        xcb_translate_coordinates_reply(verbindung, xcb_translate_coordinates(verbindung, fenster, wurzel, 0, 0), nullptr);
+    if (!ort)
+        return std::nullopt;
+    const double faktor = f->devicePixelRatio() > 0 ? f->devicePixelRatio() : 1.0;
+    const QPoint platz(qRound(ort->dst_x / faktor), qRound(ort->dst_y / faktor));
+    std::free(ort);
+    return platz;
+#else
+    Q_UNUSED(w)
+    return std::nullopt;
+#endif
+}
+
 // Holds its window's place against the window manager's own placing (see `lage_halten`). The
 // toolkit takes a place the program gives as the window's at once, so the window system reports a
 // place only where it differs from the program's: each report is a place the program did not
@@ -127,7 +157,7 @@ public:
         w->installEventFilter(this);
         m_ruhe.setSingleShot(true);
         m_ruhe.setInterval(k_ruhe_ms);
-        connect(&m_ruhe, &QTimer::timeout, this, &lage_halter::ende);
+        connect(&m_ruhe, &QTimer::timeout, this, &lage_halter::ruhe_vorbei);
         QTimer::singleShot(k_laengstens_ms, this, &lage_halter::ende);
         QTimer::singleShot(0, this, &lage_halter::ruhe_wenn_gezeigt);
     }
@@ -159,7 +189,11 @@ protected:
                     else if (!m_zurueck_offen)
                         m_ziel = m_fenster->geometry().topLeft();
                 }
-            } else if (m_fenster->geometry().topLeft() != m_ziel) {
+            } else {
+                // A report: the window system has told where the window stands.
+                m_abweichung.reset();
+                if (m_fenster->geometry().topLeft() == m_ziel)
+                    break;
                 // A place the window system reports with the pointer on the window's title bar
                 // is the player's drag, however soon after the window appeared: it stays, and so
                 // does every place after it.
@@ -233,6 +267,43 @@ private:
         m_ruhe.start();
     }
 
+    // The quiet is over. The toolkit takes a place the program gives as the window's at once and
+    // learns of another only from the window manager's reports: one that left the window elsewhere
+    // without a report, or reported the program's place after it had moved the window on, leaves
+    // it where the widget does not say (its title bar perhaps above the screen), and a place given
+    // again that the widget already has is sent nowhere. Where the X server has the window
+    // elsewhere, the widget's place is given once more by way of the server's, so that the toolkit
+    // sends it, and the quiet begins anew; else the hold ends. The window may stand elsewhere for
+    // a while as well because the player drags it (the window manager tells his place only once he
+    // lets go, and one that answers late a while after): a place the server has is given back only
+    // where it stood so through another quiet without a report.
+    void ruhe_vorbei()
+    {
+        const std::optional<QPoint> dort = m_fenster ? platz_beim_server(m_fenster) : std::nullopt;
+        if (!m_fenster || m_aus || !dort || *dort == m_fenster->geometry().topLeft() || zeiger_auf_titelleiste(m_fenster)) {
+            ende();
+            return;
+        }
+        if (m_abweichung != dort) {
+            m_abweichung = dort;
+            m_ruhe.start();
+            return;
+        }
+        if (++m_zurueck > k_hoechstens_zurueck) {
+            ende();
+            return;
+        }
+        m_abweichung.reset();
+        // The inside's place, as every place the program gives (a move would place the frame).
+        const QRect lage = m_fenster->geometry();
+        m_eigen = true;
+        m_fenster->setGeometry(QRect(*dort, lage.size()));
+        if (m_fenster)
+            m_fenster->setGeometry(lage);
+        m_eigen = false;
+        m_ruhe.start();
+    }
+
     void ende()
     {
         if (m_aus)
@@ -253,6 +324,9 @@ private:
     bool m_aus = false;
     // The last place of the window manager's own.
     std::optional<QPoint> m_fremd;
+    // Where the X server had the window at the end of the last quiet, elsewhere than the widget
+    // says, with no report since.
+    std::optional<QPoint> m_abweichung;
     // The program's own giving back, not a new place to hold.
     bool m_eigen = false;
     // A place of the window system's reported, not yet given back.

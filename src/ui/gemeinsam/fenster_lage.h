@@ -36,13 +36,15 @@ void auf_schirm_legen(QWidget* w, const QRect& gewuenscht);
 // reported at the screen's corner, its own place for the window): a place the window system
 // reports that the program did not give is given back (also where the program has meanwhile only
 // moved that place onto the screen), until the window has stood framed on the screen for a moment
-// (1.5 s) without one. The window system's reports do not tell the window manager's places from
-// the player's (openbox reports his drag only once he lets go); the pointer does: a place
-// reported with the pointer on the window's title bar (under X11) is the player's drag by it,
-// however soon after the window appeared, and it stays and ends the hold. Another move within
-// that moment (by the keyboard, or by a drag at the window's inside) is given back; from then on
-// every place is the player's. Ends also with the window's hiding, and at the latest a minute
-// after the call (where nothing frames the window). Only where a window manager places windows
+// (1.5 s) without one and stands at the X server where the widget says (a window manager may leave
+// a window elsewhere without a report: standing so through another moment, it is given its place
+// once more). The window system's reports do not tell the window manager's places from the
+// player's (openbox reports his drag only once he lets go); the pointer does: a place reported
+// with the pointer on the window's title bar (under X11) is the player's drag by it, however soon
+// after the window appeared, and it stays and ends the hold. Another move within that moment (by
+// the keyboard, or by a drag at the window's inside) is given back; from then on every place is
+// the player's. Ends also with the window's hiding, and at the latest a minute after the call
+// (where nothing frames the window). Only where a window manager places windows
 // (`fenstermanager_legt_fenster`).
 void lage_halten(QWidget* w);
 // Whether the place the window system reports for `w` just now is one its hold (`lage_halten`)

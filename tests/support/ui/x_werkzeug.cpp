@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <iterator>
+#include <utility>
 
 namespace korvane_test {
 
@@ -66,13 +67,19 @@ std::optional<QRect> x_rahmen(WId id)
     return QRect(x - rand, y - rand, breite + 2 * rand, hoehe + 2 * rand);
 }
 
-std::optional<QRect> x_rahmen_direkt(WId id)
-{
 #ifdef KORVANE_MIT_XCB
+namespace {
+
+xcb_connection_t* x_verbindung()
+{
     auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
-    if (!c)
-        return std::nullopt;
+    return x11 ? x11->connection() : nullptr;
+}
+
+// The outermost window around native window `id` below the root (the window manager's frame, the
+// window itself where it has none), with the root; nothing where the window is not there.
+std::optional<std::pair<xcb_window_t, xcb_window_t>> aeusseres_fenster(xcb_connection_t* c, WId id)
+{
     xcb_window_t fenster = xcb_window_t(id);
     for (int tiefe = 0;; ++tiefe) {
         xcb_query_tree_reply_t* baum = xcb_query_tree_reply(c, xcb_query_tree(c, fenster), nullptr);
@@ -81,11 +88,26 @@ std::optional<QRect> x_rahmen_direkt(WId id)
         const xcb_window_t eltern = baum->parent, wurzel = baum->root;
         std::free(baum);
         if (eltern == wurzel || eltern == XCB_NONE)
-            break;
+            return std::pair{fenster, wurzel};
         if (tiefe > 8)
             return std::nullopt;
         fenster = eltern;
     }
+}
+
+}
+#endif
+
+std::optional<QRect> x_rahmen_direkt(WId id)
+{
+#ifdef KORVANE_MIT_XCB
+    xcb_connection_t* c = x_verbindung();
+    if (!c)
+        return std::nullopt;
+    const auto aussen = aeusseres_fenster(c, id);
+    if (!aussen)
+        return std::nullopt;
+    const xcb_window_t fenster = aussen->first;
     xcb_get_window_attributes_reply_t* art = xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, fenster), nullptr);
     if (!art)
         return std::nullopt;
@@ -103,6 +125,64 @@ std::optional<QRect> x_rahmen_direkt(WId id)
 #else
     Q_UNUSED(id)
     return std::nullopt;
+#endif
+}
+
+std::optional<bool> x_davor(WId vorn, WId hinten)
+{
+#ifdef KORVANE_MIT_XCB
+    xcb_connection_t* c = x_verbindung();
+    if (!c)
+        return std::nullopt;
+    const auto a = aeusseres_fenster(c, vorn), b = aeusseres_fenster(c, hinten);
+    if (!a || !b || a->second != b->second)
+        return std::nullopt;
+    xcb_query_tree_reply_t* baum = xcb_query_tree_reply(c, xcb_query_tree(c, a->second), nullptr);
+    if (!baum)
+        return std::nullopt;
+    const xcb_window_t* kinder = xcb_query_tree_children(baum);
+    const int anzahl = xcb_query_tree_children_length(baum);
+    int stelle_a = -1, stelle_b = -1;
+    for (int i = 0; i < anzahl; ++i) {
+        if (kinder[i] == a->first)
+            stelle_a = i;
+        if (kinder[i] == b->first)
+            stelle_b = i;
+    }
+    std::free(baum);
+    if (stelle_a < 0 || stelle_b < 0)
+        return std::nullopt;
+    return stelle_a > stelle_b;
+#else
+    Q_UNUSED(vorn)
+    Q_UNUSED(hinten)
+    return std::nullopt;
+#endif
+}
+
+bool x_meldet_platz(WId id, const QRect& innen)
+{
+#ifdef KORVANE_MIT_XCB
+    xcb_connection_t* c = x_verbindung();
+    if (!c)
+        return false;
+    // As the window manager reports it (ICCCM 4.1.5): the inside's place on the root, sent.
+    xcb_configure_notify_event_t meldung{};
+    meldung.response_type = XCB_CONFIGURE_NOTIFY;
+    meldung.event = xcb_window_t(id);
+    meldung.window = xcb_window_t(id);
+    meldung.above_sibling = XCB_NONE;
+    meldung.x = int16_t(innen.x());
+    meldung.y = int16_t(innen.y());
+    meldung.width = uint16_t(innen.width());
+    meldung.height = uint16_t(innen.height());
+    xcb_send_event(c, false, xcb_window_t(id), XCB_EVENT_MASK_STRUCTURE_NOTIFY, reinterpret_cast<const char*>(&meldung));
+    xcb_flush(c);
+    return true;
+#else
+    Q_UNUSED(id)
+    Q_UNUSED(innen)
+    return false;
 #endif
 }
 

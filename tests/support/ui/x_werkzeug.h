@@ -28,4 +28,15 @@ std::optional<QRect> x_rahmen(WId id);
 // connection.
 std::optional<QRect> x_rahmen_direkt(WId id);
 
+// Whether the frame of native window `vorn` stands in front of the frame of `hinten` at the X
+// server (the window manager stacks the root window's children from the bottom up), asked over
+// the program's own connection; nothing where either is not there or there is no X connection.
+std::optional<bool> x_davor(WId vorn, WId hinten);
+
+// Sends native window `id` a report of the window system that it stands with its inside at `innen`
+// (screen pixels), as a window manager's report comes: one that is out of date, sent before the
+// window manager moved the window on, says what this one says while the X server has the window
+// elsewhere. False where there is no X connection.
+bool x_meldet_platz(WId id, const QRect& innen);
+
 }

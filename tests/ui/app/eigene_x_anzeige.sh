@@ -65,55 +65,78 @@ trap 'exit 130' INT
 trap 'exit 143' TERM
 trap 'exit 129' HUP
 
-# The server, and a window manager on it. Each is tried a second time where it does not come up
-# (a display number another server took at the same moment, a machine too busy to answer).
+# The server, and a window manager on it. The server takes a free display itself (-displayfd), so
+# no number is guessed beside the servers of other jobs. Each is tried again after a pause where it
+# does not come up (a machine too busy to answer in time, a server that ended as it started); each
+# try's reason and output are kept for the message.
 xvfb_pid=
 openbox_pid=
+grund=
+versuche=4
+frist=20
 server_starten() {
     : >"$ordner/anzeige"
     Xvfb -displayfd 3 -nolisten tcp -screen 0 "${schirm}x24" 3>"$ordner/anzeige" >"$ordner/xvfb.log" 2>&1 &
     xvfb_pid=$!
     pids+=("$xvfb_pid")
-    for _ in $(seq 200); do [ -s "$ordner/anzeige" ] && break; kill -0 "$xvfb_pid" 2>/dev/null || break; sleep 0.05; done
-    nummer=$(tr -dc '0-9' <"$ordner/anzeige" 2>/dev/null)
-    [ -n "$nummer" ] || return 1
-    anzeige=":$nummer"
-    # It answers.
-    for _ in $(seq 200); do
-        DISPLAY=$anzeige xprop -root >/dev/null 2>&1 && return 0
-        kill -0 "$xvfb_pid" 2>/dev/null || return 1
+    local ende=$((SECONDS + frist))
+    until [ -s "$ordner/anzeige" ]; do
+        kill -0 "$xvfb_pid" 2>/dev/null || { grund="Xvfb endete beim Start"; return 1; }
+        [ $SECONDS -lt $ende ] || { grund="Xvfb nannte in $frist s keine Anzeige"; return 1; }
         sleep 0.05
     done
-    return 1
+    nummer=$(tr -dc '0-9' <"$ordner/anzeige" 2>/dev/null)
+    [ -n "$nummer" ] || { grund="Xvfb nannte keine Anzeigenummer"; return 1; }
+    anzeige=":$nummer"
+    # It answers.
+    until DISPLAY=$anzeige xprop -root >/dev/null 2>&1; do
+        kill -0 "$xvfb_pid" 2>/dev/null || { grund="Xvfb auf $anzeige endete"; return 1; }
+        [ $SECONDS -lt $ende ] || { grund="Xvfb auf $anzeige antwortet nicht in $frist s"; return 1; }
+        sleep 0.05
+    done
 }
 fenstermanager_starten() {
     DISPLAY=$anzeige openbox "${openbox_optionen[@]}" >"$ordner/openbox.log" 2>&1 &
     openbox_pid=$!
     pids+=("$openbox_pid")
-    for _ in $(seq 200); do
-        if DISPLAY=$anzeige xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; then
-            return 0
-        fi
-        kill -0 "$openbox_pid" 2>/dev/null || return 1
+    local ende=$((SECONDS + frist))
+    until DISPLAY=$anzeige xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; do
+        kill -0 "$openbox_pid" 2>/dev/null || { grund="openbox auf $anzeige endete beim Start"; return 1; }
+        [ $SECONDS -lt $ende ] || { grund="openbox nimmt $anzeige nicht in $frist s"; return 1; }
         sleep 0.05
     done
-    return 1
+}
+# The processes of a try that failed, ended before the next.
+beenden() {
+    for p in "$@"; do
+        [ -n "$p" ] || continue
+        kill -TERM "$p" 2>/dev/null
+        wait "$p" 2>/dev/null
+    done
 }
 bereit=0
-for versuch in 1 2; do
-    if ! server_starten; then
-        kill -TERM "$xvfb_pid" 2>/dev/null
-        continue
-    fi
-    if fenstermanager_starten; then
+: >"$ordner/versuche.log"
+for versuch in $(seq "$versuche"); do
+    : >"$ordner/openbox.log"
+    openbox_pid=
+    if server_starten && fenstermanager_starten; then
         bereit=1
         break
     fi
-    kill -TERM "$openbox_pid" "$xvfb_pid" 2>/dev/null
+    # Without the lines of every display number the server passed by on its way to a free one.
+    {
+        echo "Versuch $versuch: $grund"
+        grep -hv 'SocketCreateListener() failed\|server already running' "$ordner/xvfb.log" "$ordner/openbox.log" 2>/dev/null
+    } >>"$ordner/versuche.log"
+    beenden "$openbox_pid" "$xvfb_pid"
+    [ "$versuch" -lt "$versuche" ] || break
+    # In the background, so that a signal ends the script at once.
+    sleep "$versuch" &
+    wait $!
 done
 if [ $bereit -eq 0 ]; then
-    echo "Kein X-Server mit Fenstermanager für $schirm (nach zwei Versuchen):" >&2
-    cat "$ordner/xvfb.log" "$ordner/openbox.log" >&2 2>/dev/null
+    echo "Kein X-Server mit Fenstermanager für $schirm (nach $versuche Versuchen):" >&2
+    cat "$ordner/versuche.log" >&2
     exit 1
 fi
 

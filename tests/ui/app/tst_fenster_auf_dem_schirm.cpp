@@ -61,6 +61,7 @@
 #include <QScopeGuard>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <QWindow>
 #include <QtTest>
@@ -247,6 +248,14 @@ pid_t fenstermanager()
 }
 
 QString lage_text(const QRect& r) { return QStringLiteral("%1,%2 %3x%4").arg(r.left()).arg(r.top()).arg(r.width()).arg(r.height()); }
+
+// The frame where the widget says the window stands: its place and size with the frame its native
+// window has from the window manager.
+QRect widget_rahmen(const QWidget* w)
+{
+    const QWindow* f = w->windowHandle();
+    return f ? w->geometry().marginsAdded(f->frameMargins()) : w->frameGeometry();
+}
 
 // What befell a window's place from the moment it is watched: each place the window system
 // reported (the window manager's or the player's move) and each the program gave it, in order
@@ -452,6 +461,13 @@ private slots:
             static_cast<void>(QTest::qWaitFor([&] { return fehler_der_lage().isEmpty(); }, warte_ms()));
             if (const QString f = fehler_der_lage(); !f.isEmpty())
                 fehler << f;
+            // The colonisation window closes its overlay as it comes to the front, as meant (in
+            // front it shows the list itself), and a window manager that answers late brings it
+            // to the front only a while after it stood on the screen: the overlay, next, opens
+            // once it is there.
+            if (unter_x11() && fall.name == u"kolonisation"
+                && !QTest::qWaitFor([&] { return w && QApplication::activeWindow() == w; }, warte_ms()))
+                fehler << fall.name + QStringLiteral(": kommt nicht nach vorn");
         }
         if (!nicht_gekommen.isEmpty())
             fehler << QStringLiteral("nach %1 s nicht mehr geöffnet: %2")
@@ -469,7 +485,11 @@ private slots:
     // a window manager's own place that comes after its framing). The window ends at its place.
     // Right after it stands there the player drags it by its title bar: it stays where he put it.
     // Under X the window manager may also stall again right after it put the window in the
-    // corner (1.5 s, as a starved one does), while the window asks to go back to its place.
+    // corner (1.5 s, as a starved one does), while the window asks to go back to its place; or its
+    // report of the window at the program's place, out of date, reaches the window after the one of
+    // its own place in the corner (the widget then already says the place it is given back, while
+    // the X server has the window in the corner with its title bar above the screen). The window
+    // ends at its place at the X server, as the widget says.
     // Offscreen the window system plays the window manager: its report of the corner right after
     // the window appeared is given back; the player's move once he has seen the window stays.
     void hauptfenster_haelt_seinen_platz_data()
@@ -477,12 +497,15 @@ private slots:
         QTest::addColumn<bool>("haupt");
         QTest::addColumn<int>("spaet_ms");
         QTest::addColumn<int>("stumm_ms"); // the window manager's stall after its own place
+        QTest::addColumn<bool>("veraltet"); // a report of the program's place after the corner's
         for (const bool haupt : {true, false}) {
             const char* name = haupt ? "Hauptfenster" : "Kompass";
             for (const int spaet : {600, 3000})
-                QTest::addRow("%s, Fenstermanager %d ms spät", name, spaet) << haupt << spaet << 0;
-            if (unter_x11())
-                QTest::addRow("%s, Fenstermanager 600 ms spät, danach 1500 ms stumm", name) << haupt << 600 << 1500;
+                QTest::addRow("%s, Fenstermanager %d ms spät", name, spaet) << haupt << spaet << 0 << false;
+            if (unter_x11()) {
+                QTest::addRow("%s, Fenstermanager 600 ms spät, danach 1500 ms stumm", name) << haupt << 600 << 1500 << false;
+                QTest::addRow("%s, Fenstermanager 600 ms spät, veraltete Meldung seines Platzes", name) << haupt << 600 << 0 << true;
+            }
         }
     }
     void hauptfenster_haelt_seinen_platz()
@@ -490,6 +513,7 @@ private slots:
         QFETCH(bool, haupt);
         QFETCH(int, spaet_ms);
         QFETCH(int, stumm_ms);
+        QFETCH(bool, veraltet);
         schirm_dienste dienste;
         zvf::definiere_grundvariablen();
         fenster_zugang::seitenfenster_verbinden();
@@ -551,6 +575,23 @@ private slots:
                                                        QStringLiteral("0"), QStringLiteral("0")}));
         QTest::qWait(spaet_ms - 300);
         QVERIFY(::kill(wm, SIGCONT) == 0);
+        // The window at the X server at the window manager's own place: its inside at the screen's
+        // corner, its frame beyond it (the frame's size is not asked of the toolkit, which may not
+        // have taken the window manager's news yet).
+        const auto in_der_ecke_beim_server = [&] {
+            const std::optional<QRect> r = x_rahmen_direkt(w->winId());
+            return r && !r->isEmpty() && r->left() <= 0 && r->top() <= 0;
+        };
+        if (veraltet) {
+            // Once the X server has the window in the corner, the report of the program's place
+            // follows the window manager's own. Meanwhile no event of the window system is
+            // taken, so that the window manager's report waits before it, as it came.
+            QDeadlineTimer bis(k_fenster_warte_ms);
+            while (!bis.hasExpired() && !in_der_ecke_beim_server())
+                QThread::msleep(10);
+            QThread::msleep(100);
+            QVERIFY2(x_meldet_platz(w->winId(), QRect(platz, w->size())), "Keine Verbindung zum X-Server");
+        }
 
         // Its place with the frame now known: as the program shows every window, moved onto the
         // screen as far as its frame needs.
@@ -559,9 +600,17 @@ private slots:
             const QRect frei = QGuiApplication::primaryScreen()->availableGeometry();
             return {std::max(platz.x(), frei.left() + m.left()), std::max(platz.y(), frei.top() + m.top())};
         };
-        const auto steht_am_platz = [&] { return w && ist_gerahmt(w) && w->geometry().topLeft() == am_platz(); };
-        QVERIFY2(QTest::qWaitFor([&] { return gemeldet.plaetze.contains(QPoint(0, 0)); }, k_fenster_warte_ms),
-                 "Der Fenstermanager meldet seinen eigenen Platz des Fensters nicht");
+        // Where the widget says it stands, and where the X server has it: the toolkit takes a place
+        // the program gives at once, whether or not the window ever gets there.
+        const auto beim_server = [&] { return w ? x_rahmen_direkt(w->winId()) : std::nullopt; };
+        const auto steht_am_platz = [&] {
+            return w && ist_gerahmt(w) && w->geometry().topLeft() == am_platz() && beim_server() == widget_rahmen(w);
+        };
+        // The window manager's own place came: at the X server, or in its report (which openbox,
+        // stopped meanwhile, may send only for the window's last place).
+        QVERIFY2(QTest::qWaitFor([&] { return gemeldet.plaetze.contains(QPoint(0, 0)) || in_der_ecke_beim_server(); },
+                                 k_fenster_warte_ms),
+                 "Der Fenstermanager legt das Fenster nicht an seinen eigenen Platz");
         QTimer wieder_wach;
         if (stumm_ms > 0) {
             wieder_wach.setSingleShot(true);
@@ -569,10 +618,16 @@ private slots:
             QVERIFY(::kill(wm, SIGSTOP) == 0);
             wieder_wach.start(stumm_ms);
         }
-        QVERIFY2(QTest::qWaitFor(steht_am_platz, k_fenster_warte_ms),
-                 qPrintable(QStringLiteral("%1 bei %2 statt an seinem Platz %3 (gemeldet: %4)")
-                                .arg(name, w ? text(w->geometry().topLeft()) : QStringLiteral("-"), w ? text(am_platz()) : QString(),
-                                     [&] { QStringList t; for (QPoint p : std::as_const(gemeldet.plaetze)) t << text(p); return t.join(u' '); }())));
+        const auto befund = [&] {
+            QStringList t;
+            for (QPoint p : std::as_const(gemeldet.plaetze))
+                t << text(p);
+            const std::optional<QRect> r = beim_server();
+            return QStringLiteral("%1 bei %2 statt an seinem Platz %3, Rahmen beim X-Server bei %4, das Fenster meint %5 (gemeldet: %6)")
+                .arg(name, w ? text(w->geometry().topLeft()) : QStringLiteral("-"), w ? text(am_platz()) : QString(),
+                     r ? lage_text(*r) : QStringLiteral("-"), w ? lage_text(widget_rahmen(w)) : QStringLiteral("-"), t.join(u' '));
+        };
+        QVERIFY2(QTest::qWaitFor(steht_am_platz, k_fenster_warte_ms), qPrintable(befund()));
 
         // Right away the player drags it by its title bar, through the window manager (which
         // answers late as well, and tells the window only once he lets go), 150 by 60 pixels.
@@ -583,7 +638,7 @@ private slots:
         // the title bar stands once it is back (the press would land inside the window).
         std::optional<QRect> im_server;
         QRect rahmen;
-        QVERIFY2(QTest::qWaitFor([&] { return steht_am_platz() && (im_server = x_rahmen(w->winId())) == (rahmen = fenster_rahmen(w)); },
+        QVERIFY2(QTest::qWaitFor([&] { return steht_am_platz() && (im_server = x_rahmen(w->winId())) == (rahmen = widget_rahmen(w)); },
                                  k_fenster_warte_ms),
                  qPrintable(QStringLiteral("%1: Rahmen beim X-Server bei %2 statt bei %3")
                                 .arg(name, im_server ? lage_text(*im_server) : QStringLiteral("-"), lage_text(rahmen))));
@@ -637,10 +692,10 @@ private slots:
         }
         // Once the window manager has told the whole way: the window's frame is where the X
         // server has it (a window manager that answers late tells it in pieces).
-        QVERIFY2(QTest::qWaitFor([&] { return w && (im_server = x_rahmen(w->winId())) == fenster_rahmen(w); }, k_fenster_warte_ms),
+        QVERIFY2(QTest::qWaitFor([&] { return w && (im_server = x_rahmen(w->winId())) == widget_rahmen(w); }, k_fenster_warte_ms),
                  qPrintable(QStringLiteral("%1: Rahmen beim X-Server bei %2, das Fenster meint %3")
                                 .arg(name, im_server ? lage_text(*im_server) : QStringLiteral("-"),
-                                     w ? lage_text(fenster_rahmen(w)) : QStringLiteral("-"))));
+                                     w ? lage_text(widget_rahmen(w)) : QStringLiteral("-"))));
         const QPoint spieler = w ? w->geometry().topLeft() : QPoint();
         QVERIFY2(w && spieler != vorher && (QTest::qWait(k_spieler_sieht_ms), w && w->geometry().topLeft() == spieler),
                  qPrintable(QStringLiteral("%1 vom Spieler von %2 nach %3 gezogen, steht bei %4: %5 (seit dem Drücken: %6)")

@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,6 +29,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 #include <QtTest>
 
 using korvane_test::bei_dialog;
@@ -103,6 +105,57 @@ private slots:
         QVERIFY(gesehen.modal);
         QCOMPARE(gesehen.knoepfe, QStringList{QStringLiteral("Weiter")});
         QVERIFY(!QApplication::activeModalWidget());
+    }
+
+    // A dialog raised while a modal window is open (the positions editor, kept in front of the
+    // other windows) belongs to that window, so that the window manager keeps it in front of it:
+    // its native window stands for that one. The notice and the caution dialog stay windows of
+    // their own, without a parent widget.
+    void dialog_gehoert_zum_modalen_fenster_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<bool>("ohne_eltern");
+        QTest::newRow("Hinweis") << QStringLiteral("hinweis_weiter") << true;
+        QTest::newRow("Warnung") << QStringLiteral("warn_dialog") << true;
+        QTest::newRow("Meldung") << QStringLiteral("meldung") << false;
+        QTest::newRow("Frage") << QStringLiteral("frage_ja_nein") << false;
+        QTest::newRow("Datei") << QStringLiteral("datei_oeffnen_dialog") << true;
+    }
+    void dialog_gehoert_zum_modalen_fenster()
+    {
+        QFETCH(QString, dialog);
+        QFETCH(bool, ohne_eltern);
+        qt_plattform_dienste plattform;
+        QWidget modal(nullptr, Qt::Window | Qt::WindowStaysOnTopHint);
+        modal.setWindowTitle(QStringLiteral("Korvane: Fenstereditor"));
+        modal.setWindowModality(Qt::ApplicationModal);
+        modal.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&modal));
+        QWindow* steht_fuer = nullptr;
+        bool eigenes_fenster = false;
+        bool gesehen = false;
+        bei_dialog antwort([&](QWidget* d) {
+            gesehen = d != &modal;
+            steht_fuer = d->windowHandle() ? d->windowHandle()->transientParent() : nullptr;
+            eigenes_fenster = d->parentWidget() == nullptr;
+            if (auto* box = qobject_cast<QDialog*>(d))
+                box->done(QDialog::Rejected);
+        });
+        if (dialog == u"hinweis_weiter")
+            plattform.hinweis_weiter(QStringLiteral("Der Ordner der Journale fehlt."), QString(), plattform_dienste::hinweis_art::warnung);
+        else if (dialog == u"warn_dialog")
+            plattform.warn_dialog(QStringLiteral("Der Pfad zu den Logdateien ist nicht gültig."), QString(),
+                                  {QStringLiteral("1. Start initialisieren")}, 0, plattform_dienste::k_schliessen_ohne_knopf);
+        else if (dialog == u"meldung")
+            plattform.meldung(QStringLiteral("Es gibt keine Logfiles im Ordner."));
+        else if (dialog == u"frage_ja_nein")
+            plattform.frage_ja_nein(QStringLiteral("Weiter?"), false);
+        else
+            plattform.datei_oeffnen_dialog(QStringLiteral("Route öffnen"), QDir::tempPath(), QStringLiteral(".csv"), QString(),
+                                           QString(), QString());
+        QVERIFY(gesehen);
+        QCOMPARE(steht_fuer, modal.windowHandle());
+        QCOMPARE(eigenes_fenster, ohne_eltern);
     }
 
     // The caution dialog: its cancel button has the cancel role, so Escape and the close box
