@@ -171,6 +171,46 @@ QRect rahmen_um(const QWidget* w, const QRect& geometrie)
                                            std::max(r.bottom(), k_mindest_rahmen.bottom())));
 }
 
+// The sizes the program gave a window over the game, the last one last. Under X11 the window
+// manager answers each of the program's resizes, often late and after the program's next one: an
+// answer that brings back an earlier size the widget takes for a moment, until the answer to the
+// last one comes. The layout reckons with the size it gave last, so that no place it finds for
+// the old size is given with that size, which would then be the window's for good.
+constexpr const char* k_groessen = "korvane_anordnung_groessen";
+constexpr qsizetype k_hoechstens_groessen = 16;
+
+// The program has given `w` the size it has now.
+void groesse_gegeben(QWidget* w)
+{
+    QVariantList l = w->property(k_groessen).toList();
+    if (l.isEmpty() || l.constLast().toSize() != w->size())
+        l.append(w->size());
+    while (l.size() > k_hoechstens_groessen)
+        l.removeFirst();
+    w->setProperty(k_groessen, l);
+}
+
+// The window system brought `w` the size it has now: one the program never gave is the
+// player's (or the window manager's own), and from now on the window's.
+void groesse_gemeldet(QWidget* w)
+{
+    const QVariantList l = w->property(k_groessen).toList();
+    if (std::none_of(l.begin(), l.end(), [&](const QVariant& v) { return v.toSize() == w->size(); }))
+        w->setProperty(k_groessen, QVariantList{w->size()});
+}
+
+// The size `w` is laid out at: the one the program gave it last, where the window system's
+// answer has brought back an earlier one; else the one it has.
+QSize groesse_von(const QWidget* w)
+{
+    const QVariantList l = w->property(k_groessen).toList();
+    if (!l.isEmpty() && std::any_of(l.begin(), l.end(), [&](const QVariant& v) { return v.toSize() == w->size(); }))
+        return l.constLast().toSize();
+    return w->size();
+}
+
+QRect geometrie_von(const QWidget* w) { return QRect(w->geometry().topLeft(), groesse_von(w)); }
+
 bool ist_hilfe_knopf(const QWidget* c)
 {
     const QString n = c->objectName();
@@ -328,7 +368,7 @@ QList<reihen_rahmen> reihe_von(const QWidget* w)
     QList<reihen_rahmen> liste;
     for (const reihen_fenster& r : k_obere_reihe) {
         if (const QWidget* o = offenes_fenster(r.f); o && o->isVisible()) {
-            liste.append({r.f, rahmen_um(o, o->geometry()), true});
+            liste.append({r.f, rahmen_um(o, geometrie_von(o)), true});
             continue;
         }
         const auto n = satz_von(r.f);
@@ -422,7 +462,7 @@ protected:
 
 }
 
-QRect rahmen_von(const QWidget* w) { return w ? rahmen_um(w, w->geometry()) : QRect(); }
+QRect rahmen_von(const QWidget* w) { return w ? rahmen_um(w, geometrie_von(w)) : QRect(); }
 
 // The windows of the main window's menu, open or where they open, with all their pages: the
 // colonisation and factions windows at their records' places, the settings centred over the main
@@ -587,7 +627,7 @@ std::optional<ziel> ziel_fuer(const QWidget* w, fenster f, const QHash<const QWi
     const QPoint eigen = von                                            ? *von
                          : w->property(k_eigener_platz).isValid() ? w->property(k_eigener_platz).toPoint()
                                                                        : w->geometry().topLeft();
-    const QRect rahmen = rahmen_um(w, QRect(eigen, groesse.isValid() ? groesse : w->size()));
+    const QRect rahmen = rahmen_um(w, QRect(eigen, groesse.isValid() ? groesse : groesse_von(w)));
     const QPoint innen = eigen - rahmen.topLeft();
 
     const std::optional<QRect> raum_des_schirms = raum_fuer(rahmen);
@@ -683,19 +723,21 @@ bool steht_wie_angeordnet(const QWidget* w)
     return bei.isValid() && bei.toRect().topLeft() == w->geometry().topLeft();
 }
 
+// `w` at `platz` with the size `groesse`, else with the size the layout reckoned with: never with
+// one an answer of the window system has brought back for a moment.
 void setze_platz(QWidget* w, QPoint platz, QSize groesse = {})
 {
-    w->setProperty(k_angeordnet, QRect(platz, groesse.isValid() ? groesse : w->size()));
-    if (groesse.isValid() && groesse != w->size()) {
-        w->setGeometry(QRect(platz, groesse));
+    const QSize soll = groesse.isValid() ? groesse : groesse_von(w);
+    w->setProperty(k_angeordnet, QRect(platz, soll));
+    if (auto* p = qobject_cast<Anzeige_prospektor*>(w)) {
+        if (soll != w->size())
+            w->resize(soll);
+        if (platz != w->geometry().topLeft())
+            p->angeordnet_bei(platz);
         return;
     }
-    if (platz == w->geometry().topLeft())
-        return;
-    if (auto* p = qobject_cast<Anzeige_prospektor*>(w))
-        p->angeordnet_bei(platz);
-    else
-        w->setGeometry(QRect(platz, w->size()));
+    if (soll != w->size() || platz != w->geometry().topLeft())
+        w->setGeometry(QRect(platz, soll));
 }
 
 // A window that shrank over a page's tab strip or "?" button and kept a corner there: its geometry
@@ -717,7 +759,7 @@ constexpr const char* k_ueber_reiter_behalten = "korvane_anordnung_ueber_reiter_
 bool wachsen(QWidget* w, fenster f, const QRect& vorher)
 {
     const QRect alt = rahmen_um(w, vorher);
-    const QRect neu = rahmen_um(w, w->geometry());
+    const QRect neu = rahmen_um(w, geometrie_von(w));
     const QPoint innen = w->geometry().topLeft() - neu.topLeft();
     const std::optional<QRect> raum = raum_fuer(alt);
     if (!raum)
@@ -766,7 +808,7 @@ bool wachsen(QWidget* w, fenster f, const QRect& vorher)
                 leichteste = e;
         if (leichteste) {
             setze_platz(w, leichteste->topLeft() + innen);
-            w->setProperty(k_ueber_reiter_behalten, QRect(leichteste->topLeft() + innen, w->size()));
+            w->setProperty(k_ueber_reiter_behalten, QRect(leichteste->topLeft() + innen, groesse_von(w)));
             return true;
         }
     }
@@ -873,7 +915,8 @@ void anordnen_ab_eigenem_platz(QWidget* w, fenster f, const QSet<const QWidget*>
         }
         return v;
     };
-    std::optional<versuch> v = versuche(w->size());
+    const QSize groesse = groesse_von(w);
+    std::optional<versuch> v = versuche(groesse);
     if (!v)
         return;
     // The colonisation overlay and the system's bio window, which the player may size and whose
@@ -884,13 +927,13 @@ void anordnen_ab_eigenem_platz(QWidget* w, fenster f, const QSet<const QWidget*>
     if (!v->frei && (f == fenster::mat_anzeige_kolonisation || f == fenster::bios_im_system)) {
         // A lower window stands free wherever a higher one does: the highest of the steps that
         // clears it, found by halving.
-        const int stufen = (w->height() - w->minimumHeight()) / k_hoehen_schritt;
-        const auto hoehe = [&](int n) { return w->height() - n * k_hoehen_schritt; };
+        const int stufen = (groesse.height() - w->minimumHeight()) / k_hoehen_schritt;
+        const auto hoehe = [&](int n) { return groesse.height() - n * k_hoehen_schritt; };
         std::optional<versuch> bester;
         int bei = 0;
         for (int von = 1, bis = stufen; von <= bis;) {
             const int mitte = (von + bis) / 2;
-            if (std::optional<versuch> kleiner = versuche(QSize(w->width(), hoehe(mitte))); kleiner && kleiner->frei) {
+            if (std::optional<versuch> kleiner = versuche(QSize(groesse.width(), hoehe(mitte))); kleiner && kleiner->frei) {
                 bester = kleiner;
                 bei = mitte;
                 bis = mitte - 1;
@@ -899,7 +942,7 @@ void anordnen_ab_eigenem_platz(QWidget* w, fenster f, const QSet<const QWidget*>
             }
         }
         if (bester) {
-            setze_platz(w, bester->platz, QSize(w->width(), hoehe(bei)));
+            setze_platz(w, bester->platz, QSize(groesse.width(), hoehe(bei)));
             for (const auto& [o, p] : std::as_const(bester->auch))
                 setze_platz(o, p);
             return;
@@ -926,7 +969,7 @@ void eingeklemmte_befreien()
             continue;
         // One that shrank over a page's tab strip or "?" button and kept its corner there.
         if (schwer(bedeckt, art::frei_halten) == 0 && schwer(bedeckt, art::fenster) == 0
-            && o->property(k_ueber_reiter_behalten).toRect() == o->geometry())
+            && o->property(k_ueber_reiter_behalten).toRect() == geometrie_von(o))
             continue;
         const std::optional<QRect> raum = raum_fuer(r);
         if (!raum)
@@ -977,7 +1020,7 @@ void zuletzt_merken(QWidget* w, fenster f)
     auto* h = const_cast<QWidget*>(haupt_fenster());
     if (!h || !merkt_sich_den_platz(f) || vom_spieler_gelegt(w, satz_von(f)) || !steht_wie_angeordnet(w))
         return;
-    h->setProperty(zuletzt_name(f), QVariantList{w->geometry(), rahmen_von(h)});
+    h->setProperty(zuletzt_name(f), QVariantList{geometrie_von(w), rahmen_von(h)});
 }
 
 // As `w` opens: where it stood as it last closed beside the main window as that stands now, where
@@ -992,7 +1035,7 @@ bool wieder_wo_es_stand(QWidget* w, fenster f)
     if (z.size() != 2 || z.at(1).toRect() != rahmen_von(h))
         return false;
     const QPoint dort = z.at(0).toRect().topLeft();
-    const QRect r = rahmen_um(w, QRect(dort, w->size()));
+    const QRect r = rahmen_um(w, QRect(dort, groesse_von(w)));
     const std::optional<QRect> raum = raum_fuer(r);
     if (!raum || !raum->contains(r))
         return false;
@@ -1147,6 +1190,13 @@ bool wache::eventFilter(QObject* ziel, QEvent* ereignis)
         }
         return false;
     }
+    if (t == QEvent::Resize) {
+        if (ereignis->spontaneous()) {
+            groesse_gemeldet(w);
+            return false;
+        }
+        groesse_gegeben(w);
+    }
     if (ereignis->spontaneous())
         return false;
     if (t == QEvent::Show) {
@@ -1155,6 +1205,7 @@ bool wache::eventFilter(QObject* ziel, QEvent* ereignis)
         w->setProperty(k_vom_spieler, QVariant());
         w->setProperty(k_verlangt, QVariant());
         w->setProperty(k_ueber_reiter_behalten, QVariant());
+        w->setProperty(k_groessen, QVariantList{w->size()});
         // The system's bio window has no place of its own: it appears beside the row the pointer
         // is on, where the layout then finds it its place.
         if (*f == fenster::bios_im_system) {
@@ -1188,7 +1239,7 @@ void nach_dem_rahmen_neu(QWidget* w, fenster f)
 {
     if (!in_der_oberen_reihe(f) || QGuiApplication::platformName() != QStringLiteral("xcb") || ist_gerahmt(w))
         return;
-    const QRect g = w->geometry(), r = rahmen_um(w, g);
+    const QRect g = geometrie_von(w), r = rahmen_um(w, g);
     w->setProperty(k_gerechneter_rahmen, als_liste(rand_um(g, r)));
     if (w->findChild<QTimer*>(QString::fromLatin1(k_rahmen_wache), Qt::FindDirectChildrenOnly))
         return;
@@ -1237,9 +1288,9 @@ void anordnen(QWidget* w)
     if (bei.isValid()) {
         const QRect vorher = bei.toRect();
         // Where the layout put it, as it was: nothing to do.
-        if (vorher == w->geometry())
+        if (vorher == geometrie_von(w))
             return;
-        if (vorher.size() != w->size()) {
+        if (vorher.size() != groesse_von(w)) {
             if (wachsen(w, *f, vorher)) {
                 eingeklemmte_befreien();
                 return;
@@ -1256,7 +1307,7 @@ void anordnen(QWidget* w)
     anordnen_ab_eigenem_platz(w, *f, {});
     // A grown window that found no clear place until the others made room or it was made lower
     // still stays as near where it stood as that room lets it, not where its own place is nearest.
-    if (gewachsen_von && w->property(k_angeordnet).toRect() == w->geometry())
+    if (gewachsen_von && w->property(k_angeordnet).toRect() == geometrie_von(w))
         wachsen(w, *f, *gewachsen_von);
     eingeklemmte_befreien();
 }

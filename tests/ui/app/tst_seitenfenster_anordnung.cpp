@@ -37,6 +37,7 @@
 #include "ui/app/seitenfenster_register.h"
 #include "ui/einstellungen/einstellungs_fenster.h"
 #include "ui/erkundung/bio_planet_fenster.h"
+#include "ui/erkundung/bios_im_system_fenster.h"
 #include "ui/erkundung/hval_fenster.h"
 #include "ui/gemeinsam/listen_feld.h"
 #include "ui/gemeinsam/fenster_lage.h"
@@ -52,6 +53,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -67,6 +69,8 @@
 #include <QTextEdit>
 #include <QWindow>
 #include <QtTest>
+
+#include <functional>
 
 using namespace korvane_test;
 namespace zvf = zentrale_variablen_festlegungen;
@@ -110,6 +114,50 @@ QWidget* offenes(fenster f)
     const auto* e = seitenfenster_register::finde(f);
     return e && e->fenster_wenn_offen ? e->fenster_wenn_offen() : nullptr;
 }
+
+// The window system's answers to what the program asks of a window (its moves and resizes), held
+// back and given later in their order, as a window manager on a busy machine answers: each brings
+// the geometry the program asked for then, which the widget takes as it comes. Meanwhile the
+// program goes on with the window as the answers leave it.
+struct spaete_antworten : QObject {
+    explicit spaete_antworten(std::function<bool(const QWidget*)> welches) : m_welches(std::move(welches)) { qApp->installEventFilter(this); }
+    QPointer<QWidget> fenster;
+    QList<QRect> offen;
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        const QEvent::Type t = e->type();
+        if (e->spontaneous() || (t != QEvent::Move && t != QEvent::Resize && t != QEvent::Show) || !o->isWidgetType())
+            return false;
+        auto* w = static_cast<QWidget*>(o);
+        if (!w->isWindow() || !w->isVisible() || !m_welches(w))
+            return false;
+        if (fenster != w) {
+            fenster = w;
+            offen.clear();
+        }
+        if (offen.isEmpty() || offen.constLast() != w->geometry())
+            offen << w->geometry();
+        return false;
+    }
+    // The next answer, as the window system brings it.
+    void antworte()
+    {
+        if (!fenster || offen.isEmpty())
+            return;
+        fenster->windowHandle()->setGeometry(offen.takeFirst());
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+    }
+    void alle_antworten()
+    {
+        while (fenster && !offen.isEmpty())
+            antworte();
+    }
+
+private:
+    std::function<bool(const QWidget*)> m_welches;
+};
+
 
 
 
@@ -761,6 +809,94 @@ private slots:
             QCoreApplication::processEvents();
         QCOMPARE(hval->e_akt_bio_planet_maus, QStringLiteral("A 1"));
         QCOMPARE(bios->geometry().topLeft(), oben_links);
+    }
+
+    // "Bio-Daten im System", opened by the pointer on a row of the planets' bio list, shows that
+    // body's species and is as high as their rows (three at the least), also where the window
+    // system answers late: an answer that brings back a size the window had (the one it opened
+    // with, a body's with more species) is no size the layout lays it out at.
+    void bios_so_hoch_wie_ihre_zeilen_data()
+    {
+        QTest::addColumn<int>("erste");  // the row pointed at first, -1 for the heading
+        QTest::addColumn<int>("zweite"); // the row pointed at then (-2: none)
+        QTest::newRow("erste Zeile") << 0 << -2;
+        QTest::newRow("von der Kopfzeile auf eine Zeile") << -1 << 1;
+        QTest::newRow("von einer Zeile auf eine andere") << 0 << 1;
+    }
+    void bios_so_hoch_wie_ihre_zeilen()
+    {
+        QFETCH(int, erste);
+        QFETCH(int, zweite);
+        schirm_dienste dienste;
+        wie_beim_start();
+        anordnung::spielstand_des_abends();
+        anordnung::system_mit_bios(6);
+        QPointer<Haupt_fenster> haupt = anordnung::haupt_fenster_zeigen(true);
+        QVERIFY(QTest::qWaitForWindowExposed(haupt));
+        for (const fenster f : {fenster::kompass, fenster::weg_punkt_aufnehmen, fenster::fc_routen, fenster::faellige_missionen,
+                                fenster::missions_waren, fenster::hval_explorer}) {
+            Seitenfenster::zeige(f);
+            QVERIFY(offenes(f));
+            QCoreApplication::processEvents();
+        }
+        auto* hval = HighValExplorer::wenn_offen();
+        QVERIFY(QTest::qWaitForWindowExposed(hval));
+        hval->fuelle({anordnung::planeten_zeile(QStringLiteral("Col 285 A 1"))}, anordnung::bio_planeten());
+        Seitenfenster::zeige(fenster::bio_daten_planet);
+        auto* planet = Bio_daten_planet::wenn_offen();
+        QVERIFY(planet);
+        planet->datiere_anzeigen_auf(ed_body());
+        anordnung::arten_zeigen(planet, 3);
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+        spaete_antworten antworten([](const QWidget* w) { return qobject_cast<const Bios_im_System*>(w); });
+        const listen_feld* liste = hval->lb_bio_signale;
+        const auto zeiger_auf = [&](int zeile) {
+            const QPoint p = zeile < 0 ? liste->header()->mapTo(hval, liste->header()->rect().center())
+                                       : liste->viewport()->mapTo(hval, liste->visualRect(hval->modell_bio()->index(zeile, 0)).center());
+            QTest::mouseMove(hval->windowHandle(), p);
+        };
+        QTest::mouseMove(hval->windowHandle(), hval->tl_wertv_ucc_ges_wert->mapTo(hval, QPoint(5, 5)));
+        zeiger_auf(erste);
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+        if (zweite > -2) {
+            zeiger_auf(zweite);
+            for (int i = 0; i < 5; ++i)
+                QCoreApplication::processEvents();
+        }
+        QPointer<Bios_im_System> bios = Bios_im_System::wenn_offen();
+        QVERIFY(bios && bios->isVisible());
+        const auto soll_hoehe = [&] {
+            const int zeilen = bios->modell()->rowCount();
+            return std::clamp(bios->lb_alle_bio_werte->hoehe_fuer_zeilen(std::max(3, zeilen)), bios->minimumHeight(), massstab::px(700));
+        };
+        // Opened on a row, it showed at that body's height alone: the window system had no other to
+        // answer, nor the layout to place.
+        if (zweite == -2)
+            for (const QRect& g : std::as_const(antworten.offen))
+                QVERIFY2(g.height() == soll_hoehe(), qPrintable(QStringLiteral("Bio-Daten im System gezeigt bei %1, seine %2 Zeilen brauchen %3 px")
+                                                                   .arg(text(g)).arg(bios->modell()->rowCount()).arg(soll_hoehe())));
+        // The answers come up to the one with the largest size it was asked for (not the first: the
+        // window stood there only before its showing placed it); meanwhile the main window moves
+        // and the windows are laid out beside it anew; then the other answers come.
+        if (!antworten.offen.isEmpty())
+            antworten.offen.removeFirst();
+        const auto hoechste = std::max_element(antworten.offen.begin(), antworten.offen.end(),
+                                               [](const QRect& a, const QRect& b) { return a.height() < b.height(); });
+        for (qsizetype n = hoechste - antworten.offen.begin() + 1; n > 0; --n)
+            antworten.antworte();
+        haupt->move(haupt->pos() + QPoint(0, 20));
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+        antworten.alle_antworten();
+        QVERIFY(bios);
+        QVERIFY2(bios->height() <= soll_hoehe(),
+                 qPrintable(QStringLiteral("Bio-Daten im System %1 px hoch (%2), seine %3 Zeilen brauchen %4 px")
+                                .arg(bios->height())
+                                .arg(text(bios->geometry()))
+                                .arg(bios->modell()->rowCount())
+                                .arg(soll_hoehe())));
     }
 
     // The row at the top keeps its room while its windows are closed, at the sizes they draw:
