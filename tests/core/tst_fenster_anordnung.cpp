@@ -13,6 +13,7 @@ using fenster_anordnung::platz_fuer;
 using fenster_anordnung::vorzug;
 
 Q_DECLARE_METATYPE(QList<hindernis>)
+Q_DECLARE_METATYPE(QList<QRect>)
 
 namespace {
 
@@ -187,6 +188,46 @@ private slots:
         QCOMPARE(schwerste(QRect(520, 250, 100, 100)), art::bedienelement);
         QCOMPARE(schwerste(QRect(120, 300, 100, 100)), art::anzeige);
         QCOMPARE(schwerste(QRect(100, 90, 100, 100)), art::frei_halten);
+    }
+
+    // The row at the top, one line of three windows wanted at 100, 310 and 420 on a room 1000
+    // wide: where nothing blocks, at their places; beside what blocks, moved along the line all
+    // together as little as they can, in their order, none over another or what blocks; what the
+    // line does not hold gets no place, the last in order first.
+    void in_der_zeile_data()
+    {
+        QTest::addColumn<QList<QRect>>("sperren");
+        QTest::addColumn<QList<int>>("links"); // each window's left edge, -1 for none
+        QTest::newRow("frei") << QList<QRect>{} << QList<int>{100, 310, 420};
+        // Below the line: nothing it meets.
+        QTest::newRow("darunter") << QList<QRect>{QRect(100, 80, 300, 50)} << QList<int>{100, 310, 420};
+        // Over the first one's left part: the row goes right of it, keeping its gaps.
+        QTest::newRow("über dem ersten") << QList<QRect>{QRect(0, 0, 150, 300)} << QList<int>{150, 360, 470};
+        // In the gap between the second and the third and over the third's left edge: the third
+        // moves right, the others stay.
+        QTest::newRow("zwischen zweitem und drittem") << QList<QRect>{QRect(411, 0, 14, 300)} << QList<int>{100, 310, 425};
+        // Over the second one's place with room on both sides: it goes left with the first rather
+        // than push the third far right.
+        QTest::newRow("über dem zweiten") << QList<QRect>{QRect(330, 0, 60, 60)} << QList<int>{20, 230, 420};
+        // The line holds only two beside it: the third gets none, the second goes left of what
+        // blocks, and the first with it.
+        QTest::newRow("nur zwei") << QList<QRect>{QRect(380, 0, 620, 60)} << QList<int>{70, 280, -1};
+        // What blocks the whole line: none.
+        QTest::newRow("keiner") << QList<QRect>{QRect(0, 0, 1000, 60)} << QList<int>{-1, -1, -1};
+    }
+    void in_der_zeile()
+    {
+        QFETCH(QList<QRect>, sperren);
+        QFETCH(QList<int>, links);
+        const QList<QRect> gewuenscht{QRect(100, 0, 200, 50), QRect(310, 0, 100, 40), QRect(420, 0, 300, 50)};
+        const QList<std::optional<QPoint>> plaetze = fenster_anordnung::in_der_zeile(gewuenscht, QRect(0, 0, 1000, 600), sperren, 10);
+        QList<int> ist;
+        for (const std::optional<QPoint>& p : plaetze)
+            ist << (p ? p->x() : -1);
+        QCOMPARE(ist, links);
+        for (const std::optional<QPoint>& p : plaetze)
+            if (p)
+                QCOMPARE(p->y(), 0);
     }
 
     // Windows placed one after the other, each from the top right: down the screen's right edge

@@ -566,8 +566,10 @@ struct ziel {
 // What the window `w` (the participant `f`) must weigh: the main window's parts and the windows
 // of its menu, the frames the other windows have or that `anders` gives them (not those in
 // `ohne`); the windows in `leicht` weigh as the main window's controls.
+// With `ohne_reihe`, the windows of the row the program places and the row's room are left out:
+// the row lays those out together.
 QList<hindernis> hindernisse_fuer(const QWidget* w, fenster f, const QHash<const QWidget*, QRect>& anders,
-                                  const QList<const QWidget*>& leicht, const QSet<const QWidget*>& ohne)
+                                  const QList<const QWidget*>& leicht, const QSet<const QWidget*>& ohne, bool ohne_reihe = false)
 {
     const QWidget* haupt = haupt_fenster();
     QList<hindernis> hindernisse = haupt_hindernisse(haupt);
@@ -577,9 +579,13 @@ QList<hindernis> hindernisse_fuer(const QWidget* w, fenster f, const QHash<const
         const QWidget* o = offenes_fenster(g);
         if (g == f || !o || !o->isVisible() || ohne.contains(o))
             continue;
+        if (ohne_reihe && in_der_oberen_reihe(g) && !vom_spieler_gelegt(o, satz_von(g)))
+            continue;
         const QRect r = anders.contains(o) ? anders.value(o) : rahmen_von(o);
         hindernisse.append({r, leicht.contains(o) ? art::bedienelement : art::fenster});
     }
+    if (ohne_reihe)
+        return hindernisse;
     // The row's room, gaps included, is its own: the others keep out of it also where its windows
     // are closed; a window of the row keeps clear of the places of the others of it.
     if (!in_der_oberen_reihe(f)) {
@@ -616,6 +622,94 @@ int abstand_zu(const QRect& r, const QRect& z)
     return std::max({0, z.left() - r.right() - 1, r.left() - z.right() - 1, z.top() - r.bottom() - 1, r.top() - z.bottom() - 1});
 }
 
+// Where the frame `rahmen` of the window of the row `f` (the window within it at `innen`) wants to
+// stand at its own place: there, or, where the row lies within the main window, just below its
+// menu bar. The row laid into the main window below its menu bar is reckoned from the main
+// window's design place: it goes up or down to the menu bar's real lower edge, as one row, each
+// line as far below the first as the places put it. Reckoned from the places alone, not from where
+// the window stands now (under a window manager that answers late that may be a place it reported
+// for an earlier request, or where the row already stands below the menu bar), and with this
+// window's title bar as the window manager draws it (the row's windows are framed alike; desktops
+// draw 20 to 40 pixels), not with the least height.
+QPoint reihen_wunsch(fenster f, const QRect& rahmen, QPoint innen)
+{
+    QPoint wunsch = rahmen.topLeft();
+    const QWidget* haupt = haupt_fenster();
+    if (!haupt || !rahmen.intersects(rahmen_von(haupt)))
+        return wunsch;
+    std::optional<int> reihe_oben, eigene_oben;
+    for (const reihen_fenster& r : k_obere_reihe)
+        if (const auto n = satz_von(r.f); n)
+            if (const auto& s = Grund_funktionen::cl_fenster_daten.value(*n); s && s->width > 0) {
+                const int oben = int(s->top) - innen.y();
+                reihe_oben = std::min(reihe_oben.value_or(oben), oben);
+                if (r.f == f)
+                    eigene_oben = oben;
+            }
+    const auto* mw = qobject_cast<const QMainWindow*>(haupt);
+    const QWidget* leiste = mw ? mw->menuWidget() : nullptr;
+    if (leiste && leiste->isVisible() && reihe_oben && eigene_oben && *reihe_oben > rahmen_von(haupt).top())
+        wunsch.setY(leiste->mapToGlobal(QPoint(0, leiste->height())).y() + *eigene_oben - *reihe_oben);
+    return wunsch;
+}
+
+// The least room between two windows of the row, where their places keep that much.
+constexpr int k_reihen_luecke = 10;
+
+// The frame's top left corner of the window of the row `f` (the one `w`, its frame wanted at
+// `gewuenscht`), with the row laid out together: each of its windows the program places, open or
+// not (those closed at their places at the sizes they draw, whose room the row keeps), in its line
+// at its place where that is clear of the parts that stay free, the tab strips and "?" buttons of
+// the pages and the other windows (those the player placed among them), else moved along its line
+// with the others of it as little as they all can, in their order. The same windows, sizes and
+// places of the others always give the same places, however the row stood before: a window of the
+// row that made room goes back once its place is clear. None where its line does not hold it.
+std::optional<QPoint> in_der_reihe(const QWidget* w, fenster f, const QRect& gewuenscht, const QHash<const QWidget*, QRect>& anders,
+                                   const QList<const QWidget*>& leicht, const QSet<const QWidget*>& ohne, const QRect& raum)
+{
+    QList<QPair<fenster, QRect>> reihe;
+    for (const reihen_fenster& r : k_obere_reihe) {
+        if (r.f == f) {
+            reihe.append({f, gewuenscht});
+            continue;
+        }
+        if (const QWidget* o = offenes_fenster(r.f); o && o->isVisible()) {
+            if (vom_spieler_gelegt(o, satz_von(r.f)))
+                continue;
+            const QVariant e = o->property(k_eigener_platz);
+            const QPoint eigen = e.isValid() ? e.toPoint() : o->geometry().topLeft();
+            const QRect ro = rahmen_um(o, QRect(eigen, groesse_von(o)));
+            reihe.append({r.f, QRect(reihen_wunsch(r.f, ro, eigen - ro.topLeft()), ro.size())});
+            continue;
+        }
+        const auto n = satz_von(r.f);
+        const auto& s = n ? Grund_funktionen::cl_fenster_daten.value(*n) : nullptr;
+        if (!s || s->width <= 0)
+            continue;
+        const QRect g(int(s->left), int(s->top), massstab::px(int(r.breite)), massstab::px(int(r.hoehe)));
+        const QRect ro = rahmen_um(w, g);
+        reihe.append({r.f, QRect(reihen_wunsch(r.f, ro, g.topLeft() - ro.topLeft()), ro.size())});
+    }
+    QList<QRect> sperren;
+    for (const hindernis& h : hindernisse_fuer(w, f, anders, leicht, ohne, true))
+        if (int(h.was) <= int(art::reiter))
+            sperren << h.rahmen;
+    // The line of `f`: the row's windows wanted at its top, in their order along it.
+    QList<QPair<fenster, QRect>> zeile;
+    for (const auto& e : std::as_const(reihe))
+        if (e.second.top() == gewuenscht.top())
+            zeile.append(e);
+    std::stable_sort(zeile.begin(), zeile.end(), [](const auto& a, const auto& b) { return a.second.left() < b.second.left(); });
+    QList<QRect> rahmen;
+    for (const auto& e : std::as_const(zeile))
+        rahmen << e.second;
+    const QList<std::optional<QPoint>> plaetze = fenster_anordnung::in_der_zeile(rahmen, raum, sperren, massstab::px(k_reihen_luecke));
+    for (qsizetype i = 0; i < zeile.size(); ++i)
+        if (zeile.at(i).first == f)
+            return plaetze.at(i);
+    return std::nullopt;
+}
+
 // Where the window `w` (the participant `f`) would go beside the frames the other windows have,
 // or that `anders` gives them, at the size `groesse` (its own where invalid). The wish and the
 // preference are the window's own; `von` (the window's top left corner) is wished for instead of
@@ -624,7 +718,8 @@ std::optional<ziel> ziel_fuer(const QWidget* w, fenster f, const QHash<const QWi
                               const QList<const QWidget*>& leicht = {}, QSize groesse = {},
                               const QSet<const QWidget*>& ohne = {}, std::optional<QPoint> von = std::nullopt)
 {
-    const QPoint eigen = von                                            ? *von
+    // A window of the row wants its own place always: the row is laid out from its places.
+    const QPoint eigen = von && !in_der_oberen_reihe(f)                 ? *von
                          : w->property(k_eigener_platz).isValid() ? w->property(k_eigener_platz).toPoint()
                                                                        : w->geometry().topLeft();
     const QRect rahmen = rahmen_um(w, QRect(eigen, groesse.isValid() ? groesse : groesse_von(w)));
@@ -657,42 +752,15 @@ std::optional<ziel> ziel_fuer(const QWidget* w, fenster f, const QHash<const QWi
         wahl = fenster_anordnung::vorzug::oben_rechts;
     else if (f == fenster::prospektor && haupt)
         wunsch = QPoint(rahmen_von(haupt).right() + 1, raum.bottom() + 1 - rahmen.height());
-    else if (haupt && in_der_oberen_reihe(f) && rahmen.intersects(rahmen_von(haupt))) {
-        // The row laid into the main window below its menu bar, reckoned from the main window's
-        // design place: it goes up or down to the menu bar's real lower edge, as one row, each
-        // line as far below the first as the places put it. Reckoned from the places alone, not
-        // from where the window stands now (under a window manager that answers late that may be
-        // a place it reported for an earlier request, or where the row already stands below the
-        // menu bar), and with this window's title bar as the window manager draws it (the row's
-        // windows are framed alike; desktops draw 20 to 40 pixels), not with the least height.
-        std::optional<int> reihe_oben, eigene_oben;
-        for (const reihen_fenster& r : k_obere_reihe)
-            if (const auto n = satz_von(r.f); n)
-                if (const auto& s = Grund_funktionen::cl_fenster_daten.value(*n); s && s->width > 0) {
-                    const int oben = int(s->top) - innen.y();
-                    reihe_oben = std::min(reihe_oben.value_or(oben), oben);
-                    if (r.f == f)
-                        eigene_oben = oben;
-                }
-        const auto* mw = qobject_cast<const QMainWindow*>(haupt);
-        const QWidget* leiste = mw ? mw->menuWidget() : nullptr;
-        if (leiste && leiste->isVisible() && reihe_oben && eigene_oben && *reihe_oben > rahmen_von(haupt).top())
-            wunsch.setY(leiste->mapToGlobal(QPoint(0, leiste->height())).y() + *eigene_oben - *reihe_oben);
-    }
-    const auto frei_bei = [&](QPoint p) { return frei(fenster_anordnung::bedeckt(QRect(p, rahmen.size()), hindernisse)); };
+    else if (in_der_oberen_reihe(f))
+        wunsch = reihen_wunsch(f, rahmen, innen);
     std::optional<QPoint> platz;
     // The row has its room, laid into the main window below its menu bar where the screen has no
-    // room above it: a window of the row stays at its place while that is clear of the parts that
-    // stay free and of the others; else it stays in its line, beside the others of the row, where
-    // that line has a free place.
-    if (in_der_oberen_reihe(f)) {
-        const QRect zeile(raum.left(), std::max(raum.top(), wunsch.y()), raum.width(), rahmen.height());
-        if (raum.contains(QRect(wunsch, rahmen.size())) && frei_bei(wunsch))
-            platz = wunsch;
-        else if (raum.contains(zeile))
-            if (const QPoint in_zeile = fenster_anordnung::platz_fuer(rahmen.size(), wunsch, zeile, hindernisse); frei_bei(in_zeile))
-                platz = in_zeile;
-    }
+    // room above it: its windows stand at their places while those are clear of the parts that
+    // stay free and of the others, else in their line beside what stands there, all of it laid
+    // out together.
+    if (in_der_oberen_reihe(f))
+        platz = in_der_reihe(w, f, QRect(wunsch, rahmen.size()), anders, leicht, ohne, raum);
     // The system's bio window from either side of "Interessante Planeten": the clearer place, of
     // two as clear the one nearer the row.
     if (!platz && f == fenster::bios_im_system && !von)
@@ -837,15 +905,34 @@ bool wachsen(QWidget* w, fenster f, const QRect& vorher)
     return true;
 }
 
+// Not laid out since it opened: where `w` stands is its own place. Else a window first laid out by
+// another's layout (the main window's move that comes in as it opens, the row's as another of it
+// opens) would take the place that layout gave it for its own, and never go back from there.
+void eigenen_platz_merken(QWidget* w)
+{
+    if (!w->property(k_angeordnet).isValid() && !w->property(k_eigener_platz).isValid())
+        w->setProperty(k_eigener_platz, w->geometry().topLeft());
+}
+
+// The windows of the row the program placed, each where the row laid out together puts it now:
+// beside what the player moved into it, and back at its place once that is clear.
+void reihe_neu()
+{
+    for (const reihen_fenster& r : k_obere_reihe) {
+        QWidget* o = offenes_fenster(r.f);
+        if (!o || !o->isVisible() || vom_spieler_gelegt(o, satz_von(r.f)))
+            continue;
+        eigenen_platz_merken(o);
+        if (const std::optional<ziel> z = ziel_fuer(o, r.f))
+            setze_platz(o, z->platz + z->innen);
+    }
+}
+
 // Lays `w` out from its own place, as it opens; the windows in `ohne` are not weighed (they are
 // laid out after it).
 void anordnen_ab_eigenem_platz(QWidget* w, fenster f, const QSet<const QWidget*>& ohne)
 {
-    // Not laid out since it opened: where it stands is its own place. Else a window first laid
-    // out by another's layout (the main window's move that comes in as it opens) would take the
-    // place that layout gave it for its own, and never go back from there.
-    if (!w->property(k_angeordnet).isValid() && !w->property(k_eigener_platz).isValid())
-        w->setProperty(k_eigener_platz, w->geometry().topLeft());
+    eigenen_platz_merken(w);
     // The window's place at the size `g`: where it goes, the others the program placed that make
     // room for it, and whether it then covers nothing of the parts that stay free or of the others.
     struct versuch {
@@ -958,6 +1045,7 @@ void anordnen_ab_eigenem_platz(QWidget* w, fenster f, const QSet<const QWidget*>
 // screen now lets it be, once one is clearer (another has shrunk or gone).
 void eingeklemmte_befreien()
 {
+    reihe_neu();
     for (const fenster f : k_teilnehmer) {
         QWidget* o = offenes_fenster(f);
         if (!o || !o->isVisible() || vom_spieler_gelegt(o, satz_von(f)) || in_der_oberen_reihe(f))

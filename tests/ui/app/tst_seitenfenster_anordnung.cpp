@@ -899,6 +899,116 @@ private slots:
                                 .arg(soll_hoehe())));
     }
 
+    // "Interessante Planeten" that the player put into the row at the top: the row's windows stand
+    // in their line beside it, in their order, none over it or another, where the line holds them
+    // (moved along it as little as they can); one it does not hold stands clear elsewhere. Once the
+    // player moves it away, each is back at its place.
+    void reihe_neben_dem_fenster_des_spielers_data()
+    {
+        QTest::addColumn<QSize>("schirm");
+        QTest::addColumn<int>("ueber");      // the window of the row whose place it covers, from its left
+        QTest::addColumn<int>("versatz");    // how far left of that window's left edge it is put
+        QTest::addColumn<bool>("alle_drin"); // whether the line holds all three beside it (else it
+                                             // stands near the right edge, with less room right of it
+                                             // than the carrier jump window's width)
+        QTest::newRow("1920x1080 über dem Kompass") << QSize(1920, 1080) << 0 << 60 << true;
+        QTest::newRow("1920x1080 zwischen Kompass und Wegpunkten") << QSize(1920, 1080) << 1 << 80 << true;
+        QTest::newRow("1280x800 über dem FC-Sprung") << QSize(1280, 800) << 2 << 0 << false;
+    }
+    void reihe_neben_dem_fenster_des_spielers()
+    {
+        QFETCH(QSize, schirm);
+        QFETCH(int, ueber);
+        QFETCH(int, versatz);
+        QFETCH(bool, alle_drin);
+        const QString zelle = QString::fromUtf8(QTest::currentDataTag());
+        if (schirm != schirm_des_laufs()) {
+            QVERIFY2(auf_anderem_schirm(schirm, QStringLiteral("reihe_neben_dem_fenster_des_spielers"), zelle, {zelle}), qPrintable(zelle));
+            return;
+        }
+        schirm_dienste dienste;
+        wie_beim_start();
+        const QRect frei = QGuiApplication::primaryScreen()->availableGeometry();
+        QPointer<Haupt_fenster> haupt = anordnung::haupt_fenster_zeigen(true);
+        QVERIFY(QTest::qWaitForWindowExposed(haupt));
+        const auto ruhen = [] {
+            for (int i = 0; i < 5; ++i)
+                QCoreApplication::processEvents();
+        };
+        const QList<QPair<QString, fenster>> namen{{QStringLiteral("Kompass"), fenster::kompass},
+                                                   {QStringLiteral("Wegpunkte"), fenster::weg_punkt_aufnehmen},
+                                                   {QStringLiteral("FC-Sprung"), fenster::fc_routen}};
+        QList<QPointer<QWidget>> reihe;
+        for (const auto& [name, f] : namen) {
+            Seitenfenster::zeige(f);
+            reihe << offenes(f);
+            QVERIFY2(reihe.constLast(), qPrintable(name));
+            ruhen();
+        }
+        QList<QPoint> plaetze;
+        for (const QWidget* w : std::as_const(reihe))
+            plaetze << w->geometry().topLeft();
+        // "Interessante Planeten" where the player put it, its top at the row's.
+        const QRect ziel_rahmen = rahmen_mindestens(reihe.at(ueber));
+        const auto satz = Grund_funktionen::cl_fenster_daten.at(fenster_nummer::high_val_explorer);
+        satz->vom_spieler |= k_platz_vom_spieler;
+        Seitenfenster::zeige(fenster::hval_explorer);
+        QPointer<QWidget> hval = offenes(fenster::hval_explorer);
+        QVERIFY(hval);
+        QVERIFY(QTest::qWaitForWindowExposed(hval));
+        const QRect h0 = rahmen_mindestens(hval);
+        const int links = alle_drin ? ziel_rahmen.left() - versatz : frei.right() + 1 - h0.width() - ziel_rahmen.width() / 2;
+        const QPoint dort = QPoint(links, frei.top()) + (hval->geometry().topLeft() - h0.topLeft());
+        hval->windowHandle()->setPosition(dort);
+        QTRY_COMPARE(hval->geometry().topLeft(), dort);
+        ruhen();
+        const QRect h = rahmen_mindestens(hval);
+        QVERIFY2(h.intersects(ziel_rahmen), "Interessante Planeten liegt nicht über dem Platz: die Zeile prüft hier nichts");
+        if (!alle_drin) {
+            // Neither left of it nor right of it the line holds the row.
+            int breite = 0;
+            for (const QWidget* w : std::as_const(reihe))
+                breite += rahmen_mindestens(w).width();
+            QVERIFY2(h.left() - frei.left() < breite && frei.right() - h.right() < rahmen_mindestens(reihe.at(2)).width(),
+                     "Die Zeile hält die Reihe neben Interessante Planeten: die Zeile prüft hier nichts");
+        }
+        QStringList fehler;
+        const QRect zeile_oben(frei.left(), frei.top(), frei.width(), ziel_rahmen.height());
+        int rechts_vom_vorigen = frei.left();
+        for (int i = 0; i < reihe.size(); ++i) {
+            const QRect r = rahmen_mindestens(reihe.at(i));
+            const QString name = namen.at(i).first;
+            if (r.intersects(h))
+                fehler << QStringLiteral("%1 (%2) über Interessante Planeten (%3)").arg(name, text(r), text(h));
+            for (int j = i + 1; j < reihe.size(); ++j)
+                if (r.intersects(rahmen_mindestens(reihe.at(j))))
+                    fehler << QStringLiteral("%1 (%2) über %3").arg(name, text(r), namen.at(j).first);
+            if (!frei.contains(r))
+                fehler << QStringLiteral("%1 (%2) nicht ganz auf dem Bildschirm").arg(name, text(r));
+            const bool in_der_zeile = r.top() == zeile_oben.top();
+            if ((alle_drin || i < 2) && !in_der_zeile)
+                fehler << QStringLiteral("%1 (%2) nicht in der Reihe oben neben Interessante Planeten (%3)").arg(name, text(r), text(h));
+            if (in_der_zeile) {
+                if (r.left() < rechts_vom_vorigen)
+                    fehler << QStringLiteral("%1 (%2) nicht in der Reihenfolge der Reihe").arg(name, text(r));
+                rechts_vom_vorigen = r.right() + 1;
+            }
+        }
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QStringLiteral("; "))));
+        // Moved away, below the row: each window of the row back at its place.
+        const QPoint weg = dort + QPoint(0, ziel_rahmen.height() + 40);
+        hval->windowHandle()->setPosition(weg);
+        QTRY_COMPARE(hval->geometry().topLeft(), weg);
+        ruhen();
+        for (int i = 0; i < reihe.size(); ++i)
+            if (reihe.at(i)->geometry().topLeft() != plaetze.at(i))
+                fehler << QStringLiteral("%1 bei %2, nicht zurück an seinem Platz %3,%4")
+                              .arg(namen.at(i).first, text(rahmen_mindestens(reihe.at(i))))
+                              .arg(plaetze.at(i).x())
+                              .arg(plaetze.at(i).y());
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QStringLiteral("; "))));
+    }
+
     // The row at the top keeps its room while its windows are closed, at the sizes they draw:
     // "Fällige Missionen", opened at the start, stays out of it, and the carrier jump window,
     // opened later, stands in the row at its place beside the compass. On a screen 1696 pixels
