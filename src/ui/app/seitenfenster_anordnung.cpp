@@ -1040,6 +1040,60 @@ void anordnen_ab_eigenem_platz(QWidget* w, fenster f, const QSet<const QWidget*>
         setze_platz(o, p);
 }
 
+// Where a window over the game belongs: where its own layout last put it (as it opened, grew or
+// shrank, opened again, or the main window moved) where that place was clear of what must stay
+// free, of the pages' tab strips and "?" buttons and of the others. A window moved from there to
+// make room for another goes back once that place is clear again.
+constexpr const char* k_heim = "korvane_anordnung_heim";
+
+void heim_merken(QWidget* w, fenster f)
+{
+    if (in_der_oberen_reihe(f) || f == fenster::bios_im_system || !w->isVisible() || vom_spieler_gelegt(w, satz_von(f)))
+        return;
+    const QRect r = rahmen_von(w);
+    const std::optional<QRect> raum = raum_fuer(r);
+    if (raum && raum->contains(r) && frei(fenster_anordnung::bedeckt(r, hindernisse_fuer(w, f, {}, {}, {}))))
+        w->setProperty(k_heim, geometrie_von(w));
+}
+
+// The controls of the windows of the main window's menu that are open, as they stand.
+QList<QRect> offene_menue_bedienelemente()
+{
+    QList<hindernis> liste;
+    for (const QWidget* m : {static_cast<const QWidget*>(kolonisations_fenster::wenn_offen()), static_cast<const QWidget*>(Fraktionswindow::wenn_offen()),
+                             static_cast<const QWidget*>(vyk_einstellungen::wenn_offen()), static_cast<const QWidget*>(vyk_fensterdaten::wenn_offen()),
+                             static_cast<const QWidget*>(AboutWindow::wenn_offen())})
+        if (m && m->isVisible())
+            bedienelemente_sonst(m, liste);
+    QList<QRect> r;
+    for (const hindernis& h : std::as_const(liste))
+        r << h.rahmen;
+    return r;
+}
+
+// The windows the program moved to make room for another, each back where it belongs where that
+// is clear again: of what must stay free, of the pages' tab strips and "?" buttons, of the others
+// and of the controls of the windows of the menu that are open. At the size it had there.
+void heimkehren()
+{
+    const QList<QRect> menue = offene_menue_bedienelemente();
+    for (const fenster f : k_teilnehmer) {
+        QWidget* o = offenes_fenster(f);
+        if (!o || !o->isVisible() || in_der_oberen_reihe(f) || f == fenster::bios_im_system || vom_spieler_gelegt(o, satz_von(f))
+            || !steht_wie_angeordnet(o))
+            continue;
+        const QRect heim = o->property(k_heim).toRect();
+        if (heim.isEmpty() || heim.size() != groesse_von(o) || heim.topLeft() == o->geometry().topLeft())
+            continue;
+        const QRect r = rahmen_um(o, heim);
+        const std::optional<QRect> raum = raum_fuer(r);
+        if (!raum || !raum->contains(r) || !frei(fenster_anordnung::bedeckt(r, hindernisse_fuer(o, f, {}, {}, {})))
+            || std::any_of(menue.begin(), menue.end(), [&](const QRect& m) { return m.intersects(r); }))
+            continue;
+        setze_platz(o, heim.topLeft());
+    }
+}
+
 // A window the program placed that was left over another, over the parts that stay free or over a
 // page's tab strip or "?" button, for want of room, goes to the nearest place as clear as the
 // screen now lets it be, once one is clearer (another has shrunk or gone).
@@ -1069,6 +1123,7 @@ void eingeklemmte_befreien()
         const std::optional<QPoint> naechst = fenster_anordnung::naechster_platz(r.size(), r.topLeft(), *raum, hindernisse, erreichbar);
         setze_platz(o, (naechst ? *naechst : bester) + (o->geometry().topLeft() - r.topLeft()));
     }
+    heimkehren();
 }
 
 // The windows the program placed, laid out anew beside the main window where it stands now, in
@@ -1088,19 +1143,23 @@ void neben_dem_hauptfenster_neu()
         ohne.remove(o);
         anordnen_ab_eigenem_platz(o, f, ohne);
     }
+    for (const auto& [o, f] : std::as_const(neu))
+        heim_merken(o, f);
 }
 
-// Where a window without a record of its own and without a wish of its own ("Bio-Daten auf
-// Planet") stood as it last closed, with the main window's frame then: it goes at each jump and
-// opens again at the next system, where it stood if that is clear.
+// Where a window over the game stood as it last closed, with the main window's frame then: one
+// that closes and opens again ("Bio-Daten auf Planet" at each jump, "Interessante Planeten" with a
+// rebuild) opens where it stood if that is clear, whatever place its record or its own opening
+// would give it. The row's windows have the row's places; the system's bio window goes with the
+// pointer.
 constexpr const char* k_zuletzt = "korvane_anordnung_zuletzt_";
 
 QByteArray zuletzt_name(fenster f) { return QByteArray(k_zuletzt) + QByteArray::number(int(f)); }
 
 bool merkt_sich_den_platz(fenster f)
 {
-    const auto* e = seitenfenster_register::finde(f);
-    return e && !e->satz_nummer && f != fenster::bios_im_system && f != fenster::mat_anzeige_kolonisation;
+    return seitenfenster_register::finde(f) && !in_der_oberen_reihe(f) && f != fenster::bios_im_system
+           && f != fenster::mat_anzeige_kolonisation;
 }
 
 void zuletzt_merken(QWidget* w, fenster f)
@@ -1294,6 +1353,7 @@ bool wache::eventFilter(QObject* ziel, QEvent* ereignis)
         w->setProperty(k_verlangt, QVariant());
         w->setProperty(k_ueber_reiter_behalten, QVariant());
         w->setProperty(k_groessen, QVariantList{w->size()});
+        w->setProperty(k_heim, QVariant());
         // The system's bio window has no place of its own: it appears beside the row the pointer
         // is on, where the layout then finds it its place.
         if (*f == fenster::bios_im_system) {
@@ -1380,12 +1440,14 @@ void anordnen(QWidget* w)
             return;
         if (vorher.size() != groesse_von(w)) {
             if (wachsen(w, *f, vorher)) {
+                heim_merken(w, *f);
                 eingeklemmte_befreien();
                 return;
             }
             gewachsen_von = vorher;
         }
     } else if (wieder_wo_es_stand(w, *f)) {
+        heim_merken(w, *f);
         eingeklemmte_befreien();
         return;
     }
@@ -1397,6 +1459,7 @@ void anordnen(QWidget* w)
     // still stays as near where it stood as that room lets it, not where its own place is nearest.
     if (gewachsen_von && w->property(k_angeordnet).toRect() == geometrie_von(w))
         wachsen(w, *f, *gewachsen_von);
+    heim_merken(w, *f);
     eingeklemmte_befreien();
 }
 
