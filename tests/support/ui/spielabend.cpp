@@ -74,6 +74,8 @@ QList<stand> spielabend::staende() const
     QList<stand> l;
     for (int i = 0; i < k_abend_fenster_zahl; ++i)
         l.append({QString::fromUtf8(k_abend_fenster[i].name), x_rahmen_von(fenster_von(i)), m_vom_spieler.value(i), i == k_bios});
+    if (ergaenze)
+        ergaenze(l);
     return l;
 }
 

@@ -68,8 +68,10 @@ public:
     const QString& zelle() const { return m_zelle; }
     const QRect& frei() const { return m_frei; }
 
-    // Where every window stands now, as the X server has it.
+    // Where every window stands now, as the X server has it; with what `ergaenze` adds (where
+    // each belongs, as an evening that keeps it knows).
     QList<abend::stand> staende() const;
+    std::function<void(QList<abend::stand>&)> ergaenze;
 
     // What of the main window must stay free: of its frame (`teile::rahmen`) its title and menu
     // bars, its tab strip, "?" buttons and error line; the tab strips and "?" buttons of its page
