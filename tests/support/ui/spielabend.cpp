@@ -299,8 +299,9 @@ void spielabend::titel_frei(const QString& schritt, const QWidget* w)
         melde(schritt, QStringLiteral("%1 ohne Rahmen vom Fenstermanager").arg(w->windowTitle()));
         return;
     }
+    // A window the player placed lies where he wants it.
     for (const stand& s : staende())
-        if (!s.rahmen.isEmpty() && s.rahmen.intersects(titel))
+        if (!s.rahmen.isEmpty() && !s.vom_spieler && s.rahmen.intersects(titel))
             melde(schritt, QStringLiteral("%1 (%2) über der Titelleiste von %3 (%4)").arg(s.name, text(s.rahmen), w->windowTitle(), text(titel)));
 }
 

@@ -113,7 +113,8 @@ public:
     // row's frames stand at the screen's top edge instead.
     void reihe_pruefen(const QString& schritt);
 
-    // The title bar of the window `w` of the menu, as it opened, under no window over the game.
+    // The title bar of the window `w` of the menu, as it opened, under no window over the game but
+    // those the player placed.
     void titel_frei(const QString& schritt, const QWidget* w);
 
     // "Bio-Daten im System" beside the row `zeile` of "Interessante Planeten" (its top and bottom

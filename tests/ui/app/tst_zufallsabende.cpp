@@ -640,16 +640,18 @@ QString art_des_befunds(const QString& b)
         {"höher als seine Zeilen", "höher als der Inhalt"},
         {"in der Reihe", "nicht in der Reihe"},
         {"nicht an seinem Platz (", "nicht zurück an seinem Platz"},
-        {"Titelleiste von", "Titelleiste nicht auf dem Bildschirm"},
         {"über der Titelleiste von", "über der Titelleiste eines Menüfensters"},
+        {"Titelleiste von", "Titelleiste nicht auf dem Bildschirm"},
         {"nicht ganz auf dem Bildschirm", "nicht auf dem Bildschirm"},
         {"des Hauptfensters", "über dem frei zu Haltenden"},
         {"wo in", "über einem Menüfenster, wo Platz ist"},
         {"ohne sich zu ändern", "ohne Grund verschoben"},
         {"ohne eine Ecke", "Ecke beim Schrumpfen nicht behalten"},
         {"gewachsen:", "zu weit gewachsen"},
-        {"Bio-Daten im System (", "Bio-Daten im System fern der Zeile"},
-        {"Bio-Daten auf Planet (", "Bio-Daten auf Planet nicht, wo es stand"},
+        {"nicht neben der Zeile", "Bio-Daten im System fern der Zeile"},
+        {"von der Zeile", "Bio-Daten im System fern der Zeile"},
+        {"nicht offen", "Bio-Daten im System nicht offen"},
+        {"nicht, wo es stand", "Bio-Daten auf Planet nicht, wo es stand"},
         {" über ", "übereinander"},
     };
     for (const muster& m : k_muster)
@@ -685,7 +687,13 @@ public:
                 break;
             }
         }
-        tun(moeglich(t), a, b, n);
+        t = moeglich(t);
+        // The window positions editor keeps the rest of the program from the player's hand while
+        // it is open: he closes it first to do anything else there.
+        if (vyk_fensterdaten* editor = vyk_fensterdaten::wenn_offen(); editor && editor->isVisible() && t >= tat::zeiger && t != tat::menue_zu)
+            m_a.schritt(QStringLiteral("%1 Fensterpositionen geschlossen").arg(n), [editor] { editor->close(); });
+        else
+            tun(t, a, b, n);
         m_spiel.weiter(5);
     }
 
@@ -793,23 +801,35 @@ private:
             const int zeile = int(a % quint32(zeilen + 1)) - 1;
             const QRect r = spielabend::bio_zeile(hval, zeile);
             if (r.isEmpty()) {
-                e.schritt(nr + QStringLiteral("Zeiger weg von den Fenstern"), [&] { e.zeiger(QPoint(e.frei().right() - 1, e.frei().bottom() - 1)); });
+                e.schritt(nr + QStringLiteral("Zeiger weg von den Fenstern"), [&] { zeiger_weg(); });
                 return;
             }
-            e.schritt(nr + (zeile < 0 ? QStringLiteral("Zeiger auf der Kopfzeile der Bio-Liste") : QStringLiteral("Zeiger auf der Bio-Zeile %1").arg(zeile + 1)),
+            // From off the windows (the bio window comes as it opens), or straight from where the
+            // pointer is (it changes its rows); onto the spot it is on, a move shows nothing new.
+            // What the row shows is read before: the pointer's leaving may close nothing it needs.
+            const bool von_abseits = b % 2 == 0 || r.center() == m_zeiger;
+            const QString name = zeile < 0 ? QStringLiteral("Zeiger auf der Kopfzeile der Bio-Liste") : QStringLiteral("Zeiger auf der Bio-Zeile %1").arg(zeile + 1);
+            // The bio window opens where the pointer rests on a row of a list with rows that no
+            // other window covers.
+            const bool zu_sehen = zeilen > 0 && !bedeckt(r.center(), hval) && !vyk_fensterdaten::wenn_offen();
+            // Off the windows first, a step of its own: the bio window goes with it.
+            if (von_abseits)
+                e.schritt(nr + QStringLiteral("Zeiger weg von den Fenstern"), [&] { zeiger_weg(); });
+            e.schritt(nr + name,
                       [&] {
-                          e.zeiger(r.center());
+                          zeiger(r.center());
                           // "Bio-Daten im System" comes with the pointer's rest.
-                          static_cast<void>(QTest::qWaitFor([] { return offenes(fenster::bios_im_system) != nullptr; }, 3000));
+                          if (zu_sehen)
+                              static_cast<void>(QTest::qWaitFor([] { return offenes(fenster::bios_im_system) != nullptr; }, 3000));
                       },
-                      [&](const QString& name, const QList<stand>&) { e.bios_neben_der_zeile(name, r); });
+                      [&](const QString& schritt, const QList<stand>&) {
+                          if (zu_sehen)
+                              e.bios_neben_der_zeile(schritt, r);
+                      });
             return;
         }
         case tat::zeiger_weg:
-            e.schritt(nr + QStringLiteral("Zeiger weg von den Fenstern"), [&] {
-                e.zeiger(QPoint(e.frei().right() - 1, e.frei().bottom() - 1));
-                static_cast<void>(QTest::qWaitFor([] { return !offenes(fenster::bios_im_system); }, 3000));
-            });
+            e.schritt(nr + QStringLiteral("Zeiger weg von den Fenstern"), [&] { zeiger_weg(); });
             return;
         case tat::ziehen: {
             const QList<int> l = ziehbare();
@@ -880,7 +900,8 @@ private:
             e.schritt(nr + QStringLiteral("Alle Ticks neu berechnen"), [&] {
                 if (auto* k = e.haupt ? e.haupt->findChild<QPushButton*>(QStringLiteral("pb_tick_auswerten")) : nullptr)
                     klicke(k);
-                static_cast<void>(QTest::qWaitFor([] { return !Ticks_neuberechnung::laeuft(); }, 60000));
+                if (!QTest::qWaitFor([] { return !Ticks_neuberechnung::laeuft(); }, 60000))
+                    e.melde(nr, QStringLiteral("die Neuberechnung endet nicht in 60 s"));
             });
             return;
         case tat::neu_einlesen:
@@ -889,7 +910,8 @@ private:
                     m_dienste->antworte(QStringLiteral("frage_ja_nein"), true);
                     klicke(k);
                 }
-                static_cast<void>(QTest::qWaitFor([] { return !Journal_neuaufbau::laeuft() && !Ticks_neuberechnung::laeuft(); }, 120000));
+                if (!QTest::qWaitFor([] { return !Journal_neuaufbau::laeuft() && !Ticks_neuberechnung::laeuft(); }, 120000))
+                    e.melde(nr, QStringLiteral("das Neueinlesen endet nicht in 120 s"));
             });
             return;
         case tat::neustart:
@@ -906,6 +928,38 @@ public:
     AufzeichnendeDienste* m_dienste = nullptr;
 
 private:
+    void zeiger(QPoint p)
+    {
+        m_a.zeiger(p);
+        m_zeiger = p;
+    }
+    // The pointer onto a spot of the screen off every window over the game and of the menu (a
+    // corner, else the middle of an edge), and "Bio-Daten im System" gone with it.
+    void zeiger_weg()
+    {
+        const QRect f = m_a.frei();
+        QPoint ziel(f.right() - 1, f.bottom() - 1);
+        for (const QPoint p : {QPoint(f.right() - 1, f.bottom() - 1), QPoint(f.left() + 1, f.bottom() - 1), QPoint(f.right() - 1, f.top() + 1),
+                               QPoint(f.left() + 1, f.top() + 1), QPoint(f.center().x(), f.bottom() - 1), QPoint(f.left() + 1, f.center().y())})
+            if (!bedeckt(p, nullptr)) {
+                ziel = p;
+                break;
+            }
+        zeiger(ziel);
+        static_cast<void>(QTest::qWaitFor([] { return !offenes(fenster::bios_im_system); }, 3000));
+    }
+    // Whether a window over the game or of the menu other than `ausser` lies over the spot `p`.
+    bool bedeckt(QPoint p, const QWidget* ausser) const
+    {
+        for (int i = 0; i < k_abend_fenster_zahl; ++i)
+            if (const QWidget* w = m_a.fenster_von(i); w && w != ausser && x_rahmen_von(w).contains(p))
+                return true;
+        for (const QWidget* m : spielabend::offene_menue_fenster())
+            if (x_rahmen_von(m).contains(p))
+                return true;
+        return false;
+    }
+
     // A click on the control `c` as the player gives it: its page turned to first (each page
     // panel's tab clicked), then the control, through the X server where no window over the game
     // lies over it, else through the toolkit.
@@ -921,12 +975,7 @@ private:
             }
         const auto druecke = [&](QWidget* k) {
             const QPoint p = k->mapToGlobal(k->rect().center());
-            bool bedeckt = false;
-            for (int i = 0; i < k_abend_fenster_zahl; ++i)
-                bedeckt = bedeckt || x_rahmen_von(m_a.fenster_von(i)).contains(p);
-            for (const QWidget* m : spielabend::offene_menue_fenster())
-                bedeckt = bedeckt || x_rahmen_von(m).contains(p);
-            if (bedeckt)
+            if (bedeckt(p, nullptr))
                 QTest::mouseClick(k, Qt::LeftButton);
             else
                 m_a.klick(p);
@@ -1000,13 +1049,14 @@ private:
         return l;
     }
 
-    // No window over the game taller than its rows need: below the last row of each of its lists
-    // no more room than three rows, unless it stands at its least height.
+    // No window over the game that takes the height of its rows taller than they need: below
+    // the last row of each of its lists no more room than three rows, unless it stands at its
+    // least height ("Interessante Planeten" and the row's windows keep a height of their own).
     void hoehen_pruefen(const QString& schritt)
     {
-        for (int i = 0; i < k_abend_fenster_zahl; ++i) {
+        for (const int i : {k_faellig, k_waren, k_planet, k_prospektor, k_bios}) {
             const QWidget* w = m_a.fenster_von(i);
-            if (!w || w->minimumHeight() == w->maximumHeight() || w->height() <= w->minimumHeight())
+            if (!w || w->height() <= w->minimumHeight())
                 continue;
             for (const QAbstractItemView* v : w->findChildren<QAbstractItemView*>()) {
                 if (!v->isVisible() || !v->model())
@@ -1088,6 +1138,7 @@ private:
     QHash<int, QRect> m_heim;
     QHash<int, QPoint> m_reihe;
     QRect m_haupt_zuletzt;
+    QPoint m_zeiger;
     int m_naechstes_system = 0;
 };
 
