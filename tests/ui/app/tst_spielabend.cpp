@@ -62,6 +62,52 @@ using abend::text;
 
 namespace {
 
+// Where each window the program placed belongs as the evening sees it, but those of the row (their
+// row's check holds them) and the one that follows the pointer: where it stood clear of the
+// others and of what must stay free as it opened, changed size, or opened again after it closed
+// (where it stood then, while the main window stood still), and anew once the main window moved
+// or changed size. A window that goes back there moved for a reason.
+class eigene_plaetze {
+public:
+    void ergaenzen(QList<stand>& l) const
+    {
+        for (int i = k_reihen_zahl; i < l.size(); ++i)
+            if (i != k_bios)
+                l[i].heim = m_heim.value(i);
+    }
+    void nach_dem_schritt(const spielabend& a, const QList<stand>& vorher)
+    {
+        const QRect haupt = x_rahmen_von(a.haupt);
+        if (haupt != m_haupt)
+            m_heim.clear();
+        const bool gezogen = haupt != m_haupt;
+        m_haupt = haupt;
+        const QList<stand> jetzt = a.staende();
+        QList<QRect> meiden;
+        for (const teil& t : a.alles_frei_zu_haltende())
+            meiden << t.rahmen;
+        const auto frei = [&](int i, const QRect& r) {
+            for (int j = 0; j < jetzt.size(); ++j)
+                if (j != i && jetzt.at(j).rahmen.intersects(r))
+                    return false;
+            return a.frei().contains(r) && std::none_of(meiden.begin(), meiden.end(), [&](const QRect& m) { return m.intersects(r); });
+        };
+        for (int i = k_reihen_zahl; i < jetzt.size() && i < vorher.size(); ++i) {
+            const QRect v = vorher.at(i).rahmen, n = jetzt.at(i).rahmen;
+            if (i == k_bios || jetzt.at(i).vom_spieler)
+                m_heim.remove(i);
+            else if (n.isEmpty() && !v.isEmpty() && !gezogen && frei(i, v))
+                m_heim[i] = v;
+            else if (!n.isEmpty() && (v.isEmpty() || v.size() != n.size() || !m_heim.contains(i)) && frei(i, n))
+                m_heim[i] = n;
+        }
+    }
+
+private:
+    QHash<int, QRect> m_heim;
+    QRect m_haupt;
+};
+
 struct schrift_fall {
     const char* name;
     int desktop;
@@ -141,6 +187,9 @@ private:
         anordnung::spielstand_des_abends();
 
         spielabend a(zelle, frei);
+        eigene_plaetze plaetze;
+        a.ergaenze = [&](QList<stand>& l) { plaetze.ergaenzen(l); };
+        a.immer_pruefen([&](const QString&, const QList<stand>& vorher) { plaetze.nach_dem_schritt(a, vorher); });
         a.schritt(QStringLiteral("Hauptfenster geöffnet"), [&] { a.haupt = anordnung::haupt_fenster_zeigen(true); });
         QVERIFY2(a.haupt && a.haupt->isVisible(), qPrintable(zelle));
         const auto oeffne = [&](int i) {
