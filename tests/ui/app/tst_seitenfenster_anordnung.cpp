@@ -1009,6 +1009,53 @@ private slots:
         QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QStringLiteral("; "))));
     }
 
+    // A window the program placed that made room for one the player moved onto it goes back to
+    // its place once the player's window has gone from there; the others stay.
+    void zurueck_nach_dem_platz_machen()
+    {
+        schirm_dienste dienste;
+        wie_beim_start();
+        anordnung::spielstand_des_abends();
+        QPointer<Haupt_fenster> haupt = anordnung::haupt_fenster_zeigen(true);
+        QVERIFY(QTest::qWaitForWindowExposed(haupt));
+        const auto ruhen = [] {
+            for (int i = 0; i < 5; ++i)
+                QCoreApplication::processEvents();
+        };
+        for (const fenster f : {fenster::faellige_missionen, fenster::missions_waren}) {
+            Seitenfenster::zeige(f);
+            QVERIFY(offenes(f));
+            ruhen();
+        }
+        QPointer<QWidget> faellige = offenes(fenster::faellige_missionen), waren = offenes(fenster::missions_waren);
+        const QPoint platz = faellige->geometry().topLeft(), waren_platz = waren->geometry().topLeft();
+        const auto satz = Grund_funktionen::cl_fenster_daten.at(fenster_nummer::high_val_explorer);
+        satz->vom_spieler |= k_platz_vom_spieler;
+        Seitenfenster::zeige(fenster::hval_explorer);
+        QPointer<QWidget> hval = offenes(fenster::hval_explorer);
+        QVERIFY(hval && QTest::qWaitForWindowExposed(hval));
+        ruhen();
+        // Dragged by the player onto the missions due, then on below them.
+        const QPoint darauf = faellige->geometry().topLeft() + QPoint(40, 10);
+        hval->windowHandle()->setPosition(darauf);
+        QTRY_COMPARE(hval->geometry().topLeft(), darauf);
+        ruhen();
+        QVERIFY2(faellige->geometry().topLeft() != platz && !rahmen_mindestens(faellige).intersects(rahmen_mindestens(hval)),
+                 qPrintable(QStringLiteral("Fällige Missionen (%1) machen Interessante Planeten (%2) keinen Platz: die Zeile prüft hier nichts")
+                                .arg(text(rahmen_mindestens(faellige)), text(rahmen_mindestens(hval)))));
+        const QPoint weg(darauf.x(), rahmen_mindestens(waren).bottom() + 60);
+        hval->windowHandle()->setPosition(weg);
+        QTRY_COMPARE(hval->geometry().topLeft(), weg);
+        ruhen();
+        QVERIFY2(faellige->geometry().topLeft() == platz,
+                 qPrintable(QStringLiteral("Fällige Missionen bei %1, nicht zurück an ihrem Platz %2,%3 (Interessante Planeten %4)")
+                                .arg(text(rahmen_mindestens(faellige)))
+                                .arg(platz.x())
+                                .arg(platz.y())
+                                .arg(text(rahmen_mindestens(hval)))));
+        QCOMPARE(waren->geometry().topLeft(), waren_platz);
+    }
+
     // The row at the top keeps its room while its windows are closed, at the sizes they draw:
     // "Fällige Missionen", opened at the start, stays out of it, and the carrier jump window,
     // opened later, stands in the row at its place beside the compass. On a screen 1696 pixels
