@@ -657,11 +657,11 @@ QPoint reihen_wunsch(fenster f, const QRect& rahmen, QPoint innen)
 constexpr int k_reihen_luecke = 10;
 
 // The frame's top left corner of the window of the row `f` (the one `w`, its frame wanted at
-// `gewuenscht`), with the row laid out together: each of its windows the program places, open or
-// not (those closed at their places at the sizes they draw, whose room the row keeps), in its line
-// at its place where that is clear of the parts that stay free, the tab strips and "?" buttons of
-// the pages and the other windows (those the player placed among them), else moved along its line
-// with the others of it as little as they all can, in their order. The same windows, sizes and
+// `gewuenscht`), with the row laid out together: each of its open windows the program places in
+// its line at its place where that is clear of the parts that stay free, the tab strips and "?"
+// buttons of the pages and the other windows (those the player placed among them), else moved
+// along its line with the others of it as little as they all can, in their order. The room of
+// those closed moves none: where one opens, it takes its place among them. The same windows, sizes and
 // places of the others always give the same places, however the row stood before: a window of the
 // row that made room goes back once its place is clear. None where its line does not hold it.
 std::optional<QPoint> in_der_reihe(const QWidget* w, fenster f, const QRect& gewuenscht, const QHash<const QWidget*, QRect>& anders,
@@ -682,13 +682,6 @@ std::optional<QPoint> in_der_reihe(const QWidget* w, fenster f, const QRect& gew
             reihe.append({r.f, QRect(reihen_wunsch(r.f, ro, eigen - ro.topLeft()), ro.size())});
             continue;
         }
-        const auto n = satz_von(r.f);
-        const auto& s = n ? Grund_funktionen::cl_fenster_daten.value(*n) : nullptr;
-        if (!s || s->width <= 0)
-            continue;
-        const QRect g(int(s->left), int(s->top), massstab::px(int(r.breite)), massstab::px(int(r.hoehe)));
-        const QRect ro = rahmen_um(w, g);
-        reihe.append({r.f, QRect(reihen_wunsch(r.f, ro, g.topLeft() - ro.topLeft()), ro.size())});
     }
     QList<QRect> sperren;
     for (const hindernis& h : hindernisse_fuer(w, f, anders, leicht, ohne, true))
@@ -1425,8 +1418,12 @@ void anordnen(QWidget* w)
     const std::optional<fenster> f = teilnehmer_von(w);
     if (!f || !w->isVisible())
         return;
-    if (vom_spieler_gelegt(w, satz_von(*f)))
+    // The player's window stays where he put it, as it opens and as it grows or shrinks with its
+    // rows: the windows the program placed make room for it where it now covers them.
+    if (vom_spieler_gelegt(w, satz_von(*f))) {
+        platz_machen_fuer(w);
         return;
+    }
     // Laid out before it is framed: once more when its real frame is known, after this layout.
     const auto auch_nach_dem_rahmen = qScopeGuard([w, f] { nach_dem_rahmen_neu(w, *f); });
     if (const QWidget* h = haupt_fenster(); h && !h->property(k_haupt_lage).isValid())

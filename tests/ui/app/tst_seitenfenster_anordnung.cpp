@@ -911,9 +911,16 @@ private slots:
         QTest::addColumn<bool>("alle_drin"); // whether the line holds all three beside it (else it
                                              // stands near the right edge, with less room right of it
                                              // than the carrier jump window's width)
-        QTest::newRow("1920x1080 über dem Kompass") << QSize(1920, 1080) << 0 << 60 << true;
-        QTest::newRow("1920x1080 zwischen Kompass und Wegpunkten") << QSize(1920, 1080) << 1 << 80 << true;
-        QTest::newRow("1280x800 über dem FC-Sprung") << QSize(1280, 800) << 2 << 0 << false;
+        QTest::addColumn<int>("geschlossen"); // a window of the row closed before, -1 for none
+        QTest::addColumn<bool>("dort_geoeffnet"); // it opens at the player's place, not dragged there
+        QTest::newRow("1920x1080 über dem Kompass") << QSize(1920, 1080) << 0 << 60 << true << -1 << false;
+        QTest::newRow("1920x1080 zwischen Kompass und Wegpunkten") << QSize(1920, 1080) << 1 << 80 << true << -1 << false;
+        QTest::newRow("1280x800 über dem FC-Sprung") << QSize(1280, 800) << 2 << 0 << false << -1 << false;
+        // The compass goes into the room of the closed one: the carrier jump window, whose place
+        // stays clear, stays there.
+        QTest::newRow("1920x1080 über dem Kompass, Wegpunkte geschlossen") << QSize(1920, 1080) << 0 << 60 << true << 1 << false;
+        // Opened again where the player left it: the row makes room as for his drag.
+        QTest::newRow("1920x1080 über dem Kompass geöffnet") << QSize(1920, 1080) << 0 << 60 << true << -1 << true;
     }
     void reihe_neben_dem_fenster_des_spielers()
     {
@@ -921,6 +928,8 @@ private slots:
         QFETCH(int, ueber);
         QFETCH(int, versatz);
         QFETCH(bool, alle_drin);
+        QFETCH(int, geschlossen);
+        QFETCH(bool, dort_geoeffnet);
         const QString zelle = QString::fromUtf8(QTest::currentDataTag());
         if (schirm != schirm_des_laufs()) {
             QVERIFY2(auf_anderem_schirm(schirm, QStringLiteral("reihe_neben_dem_fenster_des_spielers"), zelle, {zelle}), qPrintable(zelle));
@@ -935,7 +944,7 @@ private slots:
             for (int i = 0; i < 5; ++i)
                 QCoreApplication::processEvents();
         };
-        const QList<QPair<QString, fenster>> namen{{QStringLiteral("Kompass"), fenster::kompass},
+        QList<QPair<QString, fenster>> namen{{QStringLiteral("Kompass"), fenster::kompass},
                                                    {QStringLiteral("Wegpunkte"), fenster::weg_punkt_aufnehmen},
                                                    {QStringLiteral("FC-Sprung"), fenster::fc_routen}};
         QList<QPointer<QWidget>> reihe;
@@ -950,8 +959,17 @@ private slots:
             plaetze << w->geometry().topLeft();
         // "Interessante Planeten" where the player put it, its top at the row's.
         const QRect ziel_rahmen = rahmen_mindestens(reihe.at(ueber));
+        if (geschlossen >= 0) {
+            reihe.at(geschlossen)->close();
+            ruhen();
+            reihe.removeAt(geschlossen);
+            plaetze.removeAt(geschlossen);
+            namen.removeAt(geschlossen);
+        }
         const auto satz = Grund_funktionen::cl_fenster_daten.at(fenster_nummer::high_val_explorer);
         satz->vom_spieler |= k_platz_vom_spieler;
+        // Its frame as the windows of its kind have it: shown once, then (where it opens at the
+        // player's place) closed.
         Seitenfenster::zeige(fenster::hval_explorer);
         QPointer<QWidget> hval = offenes(fenster::hval_explorer);
         QVERIFY(hval);
@@ -959,7 +977,18 @@ private slots:
         const QRect h0 = rahmen_mindestens(hval);
         const int links = alle_drin ? ziel_rahmen.left() - versatz : frei.right() + 1 - h0.width() - ziel_rahmen.width() / 2;
         const QPoint dort = QPoint(links, frei.top()) + (hval->geometry().topLeft() - h0.topLeft());
-        hval->windowHandle()->setPosition(dort);
+        if (dort_geoeffnet) {
+            hval->close();
+            ruhen();
+            satz->left = dort.x();
+            satz->top = dort.y();
+            Seitenfenster::zeige(fenster::hval_explorer);
+            hval = offenes(fenster::hval_explorer);
+            QVERIFY(hval);
+            QVERIFY(QTest::qWaitForWindowExposed(hval));
+        } else {
+            hval->windowHandle()->setPosition(dort);
+        }
         QTRY_COMPARE(hval->geometry().topLeft(), dort);
         ruhen();
         const QRect h = rahmen_mindestens(hval);
@@ -980,13 +1009,21 @@ private slots:
             const QString name = namen.at(i).first;
             if (r.intersects(h))
                 fehler << QStringLiteral("%1 (%2) über Interessante Planeten (%3)").arg(name, text(r), text(h));
+            // Where its own place is clear of that window and of the others of the row as they
+            // stand, it stands there.
+            const QRect eigen = r.translated(plaetze.at(i) - reihe.at(i)->geometry().topLeft());
+            bool eigen_frei = !eigen.intersects(h);
+            for (int j = 0; j < reihe.size(); ++j)
+                eigen_frei = eigen_frei && (j == i || !eigen.intersects(rahmen_mindestens(reihe.at(j))));
+            if (eigen_frei && eigen != r)
+                fehler << QStringLiteral("%1 (%2) nicht an seinem Platz (%3), wo der frei ist").arg(name, text(r), text(eigen));
             for (int j = i + 1; j < reihe.size(); ++j)
                 if (r.intersects(rahmen_mindestens(reihe.at(j))))
                     fehler << QStringLiteral("%1 (%2) über %3").arg(name, text(r), namen.at(j).first);
             if (!frei.contains(r))
                 fehler << QStringLiteral("%1 (%2) nicht ganz auf dem Bildschirm").arg(name, text(r));
             const bool in_der_zeile = r.top() == zeile_oben.top();
-            if ((alle_drin || i < 2) && !in_der_zeile)
+            if ((alle_drin || i < reihe.size() - 1) && !in_der_zeile)
                 fehler << QStringLiteral("%1 (%2) nicht in der Reihe oben neben Interessante Planeten (%3)").arg(name, text(r), text(h));
             if (in_der_zeile) {
                 if (r.left() < rechts_vom_vorigen)
