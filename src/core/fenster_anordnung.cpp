@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <vector>
 
 namespace fenster_anordnung {
@@ -235,126 +234,50 @@ std::optional<QPoint> naechster_platz(QSize groesse, const QList<QPoint>& von, c
     return bester;
 }
 
-QList<std::optional<QPoint>> in_der_zeile(const QList<QRect>& gewuenscht, const QRect& frei, const QList<QRect>& sperren, int luecke)
+QList<std::optional<QPoint>> in_der_zeile(const QList<QRect>& gewuenscht, const QList<QRect>& jetzt, const QRect& frei, const QList<QRect>& sperren)
 {
     const qsizetype n = gewuenscht.size();
     QList<std::optional<QPoint>> plaetze(n);
-    if (n == 0)
-        return plaetze;
-    const int oben = gewuenscht.constFirst().top();
-    int hoehe = 0;
-    for (const QRect& g : gewuenscht)
-        hoehe = std::max(hoehe, g.height());
-    // What blocks the line: the rectangles it meets, as spans across it.
-    std::vector<std::pair<int, int>> gesperrt;
-    for (const QRect& s : sperren)
-        if (!s.isEmpty() && s.top() < oben + hoehe && s.bottom() >= oben)
-            gesperrt.emplace_back(s.left(), s.left() + s.width());
-    const auto frei_bei = [&](int x, const QRect& g) {
-        if (x < frei.left() || x + g.width() > frei.left() + frei.width() || g.top() < frei.top() || g.bottom() > frei.bottom())
-            return false;
-        const QRect r(QPoint(x, g.top()), g.size());
-        return std::none_of(sperren.begin(), sperren.end(), [&](const QRect& s) { return s.intersects(r); });
+    QList<QRect> belegt = sperren;
+    const auto frei_fuer = [&](const QRect& r) {
+        return frei.contains(r) && std::none_of(belegt.begin(), belegt.end(), [&](const QRect& b) { return b.intersects(r); });
     };
-    // The least room between two neighbours: their wanted room, at most `luecke`.
-    std::vector<int> abstand(std::size_t(n), 0);
-    for (qsizetype i = 1; i < n; ++i)
-        abstand[std::size_t(i)] = std::clamp(gewuenscht.at(i).left() - (gewuenscht.at(i - 1).left() + gewuenscht.at(i - 1).width()), 0, luecke);
-    // The places where a window's way is least: its wanted place, against an edge of the room or
-    // of what blocks, or pushed against a neighbour standing at such a place (the least way of a
-    // row pushed along a line is made of these).
-    const auto ecken = [&](const QList<qsizetype>& welche) {
-        std::vector<std::vector<int>> xs(welche.size());
-        for (qsizetype k = 0; k < welche.size(); ++k) {
-            const QRect& g = gewuenscht.at(welche.at(k));
-            auto& v = xs[std::size_t(k)];
-            v = {g.left(), frei.left(), frei.left() + frei.width() - g.width()};
-            for (const auto& [l, r] : gesperrt) {
-                v.push_back(l - g.width());
-                v.push_back(r);
+    // Those whose places are clear stay there.
+    for (qsizetype i = 0; i < n; ++i)
+        if (frei_fuer(gewuenscht.at(i)))
+            plaetze[i] = gewuenscht.at(i).topLeft();
+    for (qsizetype i = 0; i < n; ++i)
+        if (plaetze.at(i))
+            belegt << gewuenscht.at(i);
+    // The others that stand in the line where that is clear stay there.
+    for (qsizetype i = 0; i < n; ++i) {
+        const QRect j = jetzt.value(i);
+        if (plaetze.at(i) || j.isEmpty() || j.top() != gewuenscht.at(i).top() || j.size() != gewuenscht.at(i).size() || !frei_fuer(j))
+            continue;
+        plaetze[i] = j.topLeft();
+        belegt << j;
+    }
+    // The others, in their order, each to the nearest clear place along its line: beside one of
+    // the rectangles it meets there, or at an edge of the room.
+    for (qsizetype i = 0; i < n; ++i) {
+        if (plaetze.at(i))
+            continue;
+        const QRect& g = gewuenscht.at(i);
+        std::vector<int> xs{frei.left(), frei.left() + frei.width() - g.width()};
+        for (const QRect& b : std::as_const(belegt))
+            if (b.top() <= g.bottom() && b.bottom() >= g.top()) {
+                xs.push_back(b.left() - g.width());
+                xs.push_back(b.left() + b.width());
             }
+        std::optional<int> bester;
+        for (const int x : xs)
+            if (frei_fuer(QRect(QPoint(x, g.top()), g.size())) && (!bester || std::abs(x - g.left()) < std::abs(*bester - g.left())))
+                bester = x;
+        if (bester) {
+            plaetze[i] = QPoint(*bester, g.top());
+            belegt << QRect(plaetze.at(i)->x(), g.top(), g.width(), g.height());
         }
-        for (int runde = 0; runde < 2; ++runde) {
-            for (qsizetype k = 1; k < welche.size(); ++k) {
-                const QRect& vor = gewuenscht.at(welche.at(k - 1));
-                const int a = abstand[std::size_t(welche.at(k))];
-                for (const int x : std::vector<int>(xs[std::size_t(k - 1)]))
-                    xs[std::size_t(k)].push_back(x + vor.width() + a);
-            }
-            for (qsizetype k = welche.size() - 2; k >= 0; --k) {
-                const QRect& g = gewuenscht.at(welche.at(k));
-                const int a = abstand[std::size_t(welche.at(k + 1))];
-                for (const int x : std::vector<int>(xs[std::size_t(k + 1)]))
-                    xs[std::size_t(k)].push_back(x - a - g.width());
-            }
-        }
-        for (qsizetype k = 0; k < welche.size(); ++k) {
-            auto& v = xs[std::size_t(k)];
-            const QRect& g = gewuenscht.at(welche.at(k));
-            v.erase(std::remove_if(v.begin(), v.end(), [&](int x) { return !frei_bei(x, g); }), v.end());
-            std::sort(v.begin(), v.end());
-            v.erase(std::unique(v.begin(), v.end()), v.end());
-        }
-        return xs;
-    };
-    // The windows `welche` (in order) on the line at their least way together, if the line holds them.
-    const auto legen = [&](const QList<qsizetype>& welche) -> std::optional<std::vector<int>> {
-        const auto xs = ecken(welche);
-        constexpr qint64 k_nie = std::numeric_limits<qint64>::max();
-        std::vector<std::vector<qint64>> weg(welche.size());
-        std::vector<std::vector<int>> von(welche.size());
-        for (qsizetype k = 0; k < welche.size(); ++k) {
-            const auto& v = xs[std::size_t(k)];
-            const QRect& g = gewuenscht.at(welche.at(k));
-            weg[std::size_t(k)].assign(v.size(), k_nie);
-            von[std::size_t(k)].assign(v.size(), -1);
-            for (std::size_t c = 0; c < v.size(); ++c) {
-                const qint64 eigen = std::abs(v[c] - g.left());
-                if (k == 0) {
-                    weg[0][c] = eigen;
-                    continue;
-                }
-                const QRect& vor = gewuenscht.at(welche.at(k - 1));
-                const int a = abstand[std::size_t(welche.at(k))];
-                const auto& vv = xs[std::size_t(k - 1)];
-                for (std::size_t d = 0; d < vv.size(); ++d)
-                    if (weg[std::size_t(k - 1)][d] != k_nie && vv[d] + vor.width() + a <= v[c]
-                        && weg[std::size_t(k - 1)][d] + eigen < weg[std::size_t(k)][c]) {
-                        weg[std::size_t(k)][c] = weg[std::size_t(k - 1)][d] + eigen;
-                        von[std::size_t(k)][c] = int(d);
-                    }
-            }
-        }
-        const auto& letzte = weg.back();
-        const auto bester = std::min_element(letzte.begin(), letzte.end());
-        if (bester == letzte.end() || *bester == k_nie)
-            return std::nullopt;
-        std::vector<int> x(welche.size());
-        int c = int(bester - letzte.begin());
-        for (qsizetype k = welche.size() - 1; k >= 0; --k) {
-            x[std::size_t(k)] = xs[std::size_t(k)][std::size_t(c)];
-            c = von[std::size_t(k)][std::size_t(c)];
-        }
-        return x;
-    };
-    // As many as the line holds, the earlier ones first: of the sets of windows of one count, the
-    // one keeping the earlier windows.
-    for (qsizetype anzahl = n; anzahl > 0; --anzahl) {
-        std::vector<bool> dabei(std::size_t(n), false);
-        std::fill(dabei.begin(), dabei.begin() + anzahl, true);
-        do {
-            QList<qsizetype> welche;
-            for (qsizetype i = 0; i < n; ++i)
-                if (dabei[std::size_t(i)])
-                    welche << i;
-            if (const std::optional<std::vector<int>> x = legen(welche)) {
-                for (qsizetype k = 0; k < welche.size(); ++k)
-                    plaetze[welche.at(k)] = QPoint((*x)[std::size_t(k)], gewuenscht.at(welche.at(k)).top());
-                return plaetze;
-            }
-        } while (std::prev_permutation(dabei.begin(), dabei.end()));
     }
     return plaetze;
 }
-
 }

@@ -71,15 +71,16 @@ art schwerste(const bedeckung& b);
 // than `hoechstens`, the one nearest `von` (the frame's top left corner); none where there is none.
 std::optional<QPoint> naechster_platz(QSize groesse, QPoint von, const QRect& frei, const QList<hindernis>& hindernisse,
                                       art hoechstens);
-// The windows of one line of the row at the top, in their order along it, each wanted at its frame
-// in `gewuenscht` (all of one top): where each stands on that line, clear of `sperren` (what no
-// window of the row may cover: the parts that stay free, the other windows), within `frei`, none
-// over another and in their order, at least `luecke` apart where their wanted places are (less
-// where those are nearer), all together as near their wanted places as can be (the least way of
-// all of them). Where the line does not hold them all, it holds as many as it can, the earlier
-// ones in order first; those it does not hold get none. The same windows beside the same
-// rectangles always stand at the same places, wherever they stood before.
-QList<std::optional<QPoint>> in_der_zeile(const QList<QRect>& gewuenscht, const QRect& frei, const QList<QRect>& sperren, int luecke);
+// The windows of one line of the row at the top, each wanted at its frame in `gewuenscht` (all of
+// one top) and standing at its frame in `jetzt` (empty: nowhere yet): where each stands on that
+// line. Each whose wanted place is clear of `sperren` (what no window of the row may cover: the
+// parts that stay free, the other windows) and within `frei` goes there; each of the others
+// that stands in the line where that is clear of those stays; each of the rest, in their order,
+// goes to the nearest place along the line clear of all of them. One the line has no such place
+// for gets none. A window goes back to its wanted place once that is clear, and moves along the
+// line only to make room.
+QList<std::optional<QPoint>> in_der_zeile(const QList<QRect>& gewuenscht, const QList<QRect>& jetzt, const QRect& frei,
+                                          const QList<QRect>& sperren);
 
 // The same, nearest any of the corners `von` (a window that changes size, from the places that keep
 // each of its corners where it was).

@@ -191,36 +191,43 @@ private slots:
     }
 
     // The row at the top, one line of three windows wanted at 100, 310 and 420 on a room 1000
-    // wide: where nothing blocks, at their places; beside what blocks, moved along the line all
-    // together as little as they can, in their order, none over another or what blocks; what the
-    // line does not hold gets no place, the last in order first.
+    // wide: each whose place is clear goes there; each of the others that stands in the line
+    // where that is clear stays; each of the rest goes to the nearest place along the line clear
+    // of what blocks and of the others; one the line has no place for gets none.
     void in_der_zeile_data()
     {
         QTest::addColumn<QList<QRect>>("sperren");
-        QTest::addColumn<QList<int>>("links"); // each window's left edge, -1 for none
-        QTest::newRow("frei") << QList<QRect>{} << QList<int>{100, 310, 420};
+        QTest::addColumn<QList<QRect>>("jetzt"); // where each stands, empty for nowhere yet
+        QTest::addColumn<QList<int>>("links");   // each window's left edge, -1 for none
+        const QList<QRect> nirgends;
+        QTest::newRow("frei") << QList<QRect>{} << nirgends << QList<int>{100, 310, 420};
         // Below the line: nothing it meets.
-        QTest::newRow("darunter") << QList<QRect>{QRect(100, 80, 300, 50)} << QList<int>{100, 310, 420};
-        // Over the first one's left part: the row goes right of it, keeping its gaps.
-        QTest::newRow("über dem ersten") << QList<QRect>{QRect(0, 0, 150, 300)} << QList<int>{150, 360, 470};
+        QTest::newRow("darunter") << QList<QRect>{QRect(100, 80, 300, 50)} << nirgends << QList<int>{100, 310, 420};
+        // Over the first one's left part: it goes to the nearest clear place, right of the third;
+        // the others stay.
+        QTest::newRow("über dem ersten") << QList<QRect>{QRect(0, 0, 150, 300)} << nirgends << QList<int>{720, 310, 420};
         // In the gap between the second and the third and over the third's left edge: the third
-        // moves right, the others stay.
-        QTest::newRow("zwischen zweitem und drittem") << QList<QRect>{QRect(411, 0, 14, 300)} << QList<int>{100, 310, 425};
-        // Over the second one's place with room on both sides: it goes left with the first rather
-        // than push the third far right.
-        QTest::newRow("über dem zweiten") << QList<QRect>{QRect(330, 0, 60, 60)} << QList<int>{20, 230, 420};
-        // The line holds only two beside it: the third gets none, the second goes left of what
-        // blocks, and the first with it.
-        QTest::newRow("nur zwei") << QList<QRect>{QRect(380, 0, 620, 60)} << QList<int>{70, 280, -1};
+        // moves right beside it.
+        QTest::newRow("zwischen zweitem und drittem") << QList<QRect>{QRect(411, 0, 14, 300)} << nirgends << QList<int>{100, 310, 425};
+        // Over the second one's place: it goes to the nearest clear place, left of the first.
+        QTest::newRow("über dem zweiten") << QList<QRect>{QRect(330, 0, 60, 60)} << nirgends << QList<int>{100, 0, 420};
+        // The same, where it stands at the line's right end: it stays there.
+        QTest::newRow("bleibt, wo es steht") << QList<QRect>{QRect(330, 0, 60, 60)} << QList<QRect>{{}, QRect(800, 0, 100, 40), {}}
+                                             << QList<int>{100, 800, 420};
+        // Its place clear again: back there.
+        QTest::newRow("zurück") << QList<QRect>{} << QList<QRect>{{}, QRect(800, 0, 100, 40), {}} << QList<int>{100, 310, 420};
+        // The line holds only two beside it: the third gets none.
+        QTest::newRow("nur zwei") << QList<QRect>{QRect(380, 0, 620, 60)} << nirgends << QList<int>{100, 0, -1};
         // What blocks the whole line: none.
-        QTest::newRow("keiner") << QList<QRect>{QRect(0, 0, 1000, 60)} << QList<int>{-1, -1, -1};
+        QTest::newRow("keiner") << QList<QRect>{QRect(0, 0, 1000, 60)} << nirgends << QList<int>{-1, -1, -1};
     }
     void in_der_zeile()
     {
         QFETCH(QList<QRect>, sperren);
+        QFETCH(QList<QRect>, jetzt);
         QFETCH(QList<int>, links);
         const QList<QRect> gewuenscht{QRect(100, 0, 200, 50), QRect(310, 0, 100, 40), QRect(420, 0, 300, 50)};
-        const QList<std::optional<QPoint>> plaetze = fenster_anordnung::in_der_zeile(gewuenscht, QRect(0, 0, 1000, 600), sperren, 10);
+        const QList<std::optional<QPoint>> plaetze = fenster_anordnung::in_der_zeile(gewuenscht, jetzt, QRect(0, 0, 1000, 600), sperren);
         QList<int> ist;
         for (const std::optional<QPoint>& p : plaetze)
             ist << (p ? p->x() : -1);

@@ -363,6 +363,24 @@ struct reihen_rahmen {
     QRect rahmen;
     bool offen;
 };
+// The place of the window of the row `f` in the row (the window's top left corner): the one this
+// run gives it (built in for the screen and factor, or the one the player made its default). A
+// window of the row that closes keeps where it stood in its record, which is not its place in the
+// row where it stood aside.
+std::optional<QPoint> reihen_platz(fenster f)
+{
+    const auto n = satz_von(f);
+    if (!n)
+        return std::nullopt;
+    for (const auto* liste : {&Grund_funktionen::cl_default_fenster_daten, &Grund_funktionen::cl_fenster_daten})
+        if (const auto& s = liste->value(*n); s && s->width > 0)
+            return QPoint(int(s->left), int(s->top));
+    return std::nullopt;
+}
+
+// The frame a window of the row had as it last closed, about the window: its room is kept with it.
+QByteArray reihen_rand_name(fenster f) { return QByteArrayLiteral("korvane_anordnung_reihen_rand_") + QByteArray::number(int(f)); }
+
 QList<reihen_rahmen> reihe_von(const QWidget* w)
 {
     QList<reihen_rahmen> liste;
@@ -371,11 +389,15 @@ QList<reihen_rahmen> reihe_von(const QWidget* w)
             liste.append({r.f, rahmen_um(o, geometrie_von(o)), true});
             continue;
         }
-        const auto n = satz_von(r.f);
-        const auto& s = n ? Grund_funktionen::cl_fenster_daten.value(*n) : nullptr;
-        if (s && s->width > 0)
-            liste.append(
-                {r.f, rahmen_um(w, QRect(int(s->left), int(s->top), massstab::px(int(r.breite)), massstab::px(int(r.hoehe)))), false});
+        const std::optional<QPoint> p = reihen_platz(r.f);
+        if (!p)
+            continue;
+        const QRect g(*p, QSize(massstab::px(int(r.breite)), massstab::px(int(r.hoehe))));
+        const QVariantList rand = qApp ? qApp->property(reihen_rand_name(r.f)).toList() : QVariantList();
+        liste.append({r.f,
+                      rand.size() == 4 ? g.marginsAdded(QMargins(rand.at(0).toInt(), rand.at(1).toInt(), rand.at(2).toInt(), rand.at(3).toInt()))
+                                       : rahmen_um(w, g),
+                      false});
     }
     return liste;
 }
@@ -547,6 +569,14 @@ namespace {
 
 qint64 schwer(const fenster_anordnung::bedeckung& b, art a) { return b.flaeche[int(a)]; }
 
+// Whether `w` stands where the layout last put it: else it stands where its own opening, its
+// growing or the player put it.
+bool steht_wie_angeordnet(const QWidget* w)
+{
+    const QVariant bei = w->property(k_angeordnet);
+    return bei.isValid() && bei.toRect().topLeft() == w->geometry().topLeft();
+}
+
 // Clear of the main window's parts that stay free, its pages' tab strips and "?" buttons and the
 // other windows over the game.
 bool frei(const fenster_anordnung::bedeckung& b)
@@ -623,8 +653,9 @@ int abstand_zu(const QRect& r, const QRect& z)
 }
 
 // Where the frame `rahmen` of the window of the row `f` (the window within it at `innen`) wants to
-// stand at its own place: there, or, where the row lies within the main window, just below its
-// menu bar. The row laid into the main window below its menu bar is reckoned from the main
+// stand at its own place: there, or, where it meets the main window there (the row laid into the
+// main window on a small screen, a title bar higher than the places reckon with, the main window
+// dragged up), just below its menu bar. The row laid into the main window below its menu bar is reckoned from the main
 // window's design place: it goes up or down to the menu bar's real lower edge, as one row, each
 // line as far below the first as the places put it. Reckoned from the places alone, not from where
 // the window stands now (under a window manager that answers late that may be a place it reported
@@ -648,39 +679,41 @@ QPoint reihen_wunsch(fenster f, const QRect& rahmen, QPoint innen)
             }
     const auto* mw = qobject_cast<const QMainWindow*>(haupt);
     const QWidget* leiste = mw ? mw->menuWidget() : nullptr;
-    if (leiste && leiste->isVisible() && reihe_oben && eigene_oben && *reihe_oben > rahmen_von(haupt).top())
+    if (leiste && leiste->isVisible() && reihe_oben && eigene_oben)
         wunsch.setY(leiste->mapToGlobal(QPoint(0, leiste->height())).y() + *eigene_oben - *reihe_oben);
     return wunsch;
 }
 
-// The least room between two windows of the row, where their places keep that much.
-constexpr int k_reihen_luecke = 10;
-
 // The frame's top left corner of the window of the row `f` (the one `w`, its frame wanted at
-// `gewuenscht`), with the row laid out together: each of its open windows the program places in
-// its line at its place where that is clear of the parts that stay free, the tab strips and "?"
-// buttons of the pages and the other windows (those the player placed among them), else moved
-// along its line with the others of it as little as they all can, in their order. The room of
-// those closed moves none: where one opens, it takes its place among them. The same windows, sizes and
+// `gewuenscht`), with the row laid out together: each of its open windows the program places at
+// its place in its line where that is clear of the parts that stay free, the tab strips and "?"
+// buttons of the pages and the other windows (those the player placed among them); each of the
+// others at the nearest place along its line clear of those and of the others of the row. The
+// room of those closed moves none. The same windows, sizes and
 // places of the others always give the same places, however the row stood before: a window of the
 // row that made room goes back once its place is clear. None where its line does not hold it.
 std::optional<QPoint> in_der_reihe(const QWidget* w, fenster f, const QRect& gewuenscht, const QHash<const QWidget*, QRect>& anders,
                                    const QList<const QWidget*>& leicht, const QSet<const QWidget*>& ohne, const QRect& raum)
 {
-    QList<QPair<fenster, QRect>> reihe;
+    // Each with its wanted frame and the frame it stands at where the layout put it there.
+    struct platz {
+        fenster f;
+        QRect wunsch, jetzt;
+    };
+    const auto steht = [](const QWidget* o) { return steht_wie_angeordnet(o) ? rahmen_von(o) : QRect(); };
+    QList<platz> reihe;
     for (const reihen_fenster& r : k_obere_reihe) {
         if (r.f == f) {
-            reihe.append({f, gewuenscht});
+            reihe.append({f, gewuenscht, steht(w)});
             continue;
         }
         if (const QWidget* o = offenes_fenster(r.f); o && o->isVisible()) {
             if (vom_spieler_gelegt(o, satz_von(r.f)))
                 continue;
             const QVariant e = o->property(k_eigener_platz);
-            const QPoint eigen = e.isValid() ? e.toPoint() : o->geometry().topLeft();
+            const QPoint eigen = reihen_platz(r.f).value_or(e.isValid() ? e.toPoint() : o->geometry().topLeft());
             const QRect ro = rahmen_um(o, QRect(eigen, groesse_von(o)));
-            reihe.append({r.f, QRect(reihen_wunsch(r.f, ro, eigen - ro.topLeft()), ro.size())});
-            continue;
+            reihe.append({r.f, QRect(reihen_wunsch(r.f, im_raum(ro, raum), eigen - ro.topLeft()), ro.size()), steht(o)});
         }
     }
     QList<QRect> sperren;
@@ -688,17 +721,19 @@ std::optional<QPoint> in_der_reihe(const QWidget* w, fenster f, const QRect& gew
         if (int(h.was) <= int(art::reiter))
             sperren << h.rahmen;
     // The line of `f`: the row's windows wanted at its top, in their order along it.
-    QList<QPair<fenster, QRect>> zeile;
-    for (const auto& e : std::as_const(reihe))
-        if (e.second.top() == gewuenscht.top())
+    QList<platz> zeile;
+    for (const platz& e : std::as_const(reihe))
+        if (e.wunsch.top() == gewuenscht.top())
             zeile.append(e);
-    std::stable_sort(zeile.begin(), zeile.end(), [](const auto& a, const auto& b) { return a.second.left() < b.second.left(); });
-    QList<QRect> rahmen;
-    for (const auto& e : std::as_const(zeile))
-        rahmen << e.second;
-    const QList<std::optional<QPoint>> plaetze = fenster_anordnung::in_der_zeile(rahmen, raum, sperren, massstab::px(k_reihen_luecke));
+    std::stable_sort(zeile.begin(), zeile.end(), [](const platz& a, const platz& b) { return a.wunsch.left() < b.wunsch.left(); });
+    QList<QRect> rahmen, jetzt;
+    for (const platz& e : std::as_const(zeile)) {
+        rahmen << e.wunsch;
+        jetzt << e.jetzt;
+    }
+    const QList<std::optional<QPoint>> plaetze = fenster_anordnung::in_der_zeile(rahmen, jetzt, raum, sperren);
     for (qsizetype i = 0; i < zeile.size(); ++i)
-        if (zeile.at(i).first == f)
+        if (zeile.at(i).f == f)
             return plaetze.at(i);
     return std::nullopt;
 }
@@ -711,8 +746,10 @@ std::optional<ziel> ziel_fuer(const QWidget* w, fenster f, const QHash<const QWi
                               const QList<const QWidget*>& leicht = {}, QSize groesse = {},
                               const QSet<const QWidget*>& ohne = {}, std::optional<QPoint> von = std::nullopt)
 {
-    // A window of the row wants its own place always: the row is laid out from its places.
-    const QPoint eigen = von && !in_der_oberen_reihe(f)                 ? *von
+    // A window of the row wants its place in the row always: the row is laid out from its places.
+    const std::optional<QPoint> in_reihe = in_der_oberen_reihe(f) ? reihen_platz(f) : std::nullopt;
+    const QPoint eigen = in_reihe                                           ? *in_reihe
+                         : von                                              ? *von
                          : w->property(k_eigener_platz).isValid() ? w->property(k_eigener_platz).toPoint()
                                                                        : w->geometry().topLeft();
     const QRect rahmen = rahmen_um(w, QRect(eigen, groesse.isValid() ? groesse : groesse_von(w)));
@@ -746,14 +783,20 @@ std::optional<ziel> ziel_fuer(const QWidget* w, fenster f, const QHash<const QWi
     else if (f == fenster::prospektor && haupt)
         wunsch = QPoint(rahmen_von(haupt).right() + 1, raum.bottom() + 1 - rahmen.height());
     else if (in_der_oberen_reihe(f))
-        wunsch = reihen_wunsch(f, rahmen, innen);
+        // On the screen with its frame, as the window opens there.
+        wunsch = reihen_wunsch(f, im_raum(rahmen, raum), innen);
     std::optional<QPoint> platz;
     // The row has its room, laid into the main window below its menu bar where the screen has no
     // room above it: its windows stand at their places while those are clear of the parts that
     // stay free and of the others, else in their line beside what stands there, all of it laid
     // out together.
-    if (in_der_oberen_reihe(f))
+    if (in_der_oberen_reihe(f)) {
         platz = in_der_reihe(w, f, QRect(wunsch, rahmen.size()), anders, leicht, ohne, raum);
+        // Where its line has no place for it, one that stands clear elsewhere stays there.
+        if (const QRect r = rahmen_von(w); !platz && steht_wie_angeordnet(w) && r.size() == rahmen.size() && raum.contains(r)
+                                                && frei(fenster_anordnung::bedeckt(r, hindernisse)))
+            platz = r.topLeft();
+    }
     // The system's bio window from either side of "Interessante Planeten": the clearer place, of
     // two as clear the one nearer the row.
     if (!platz && f == fenster::bios_im_system && !von)
@@ -776,13 +819,6 @@ std::optional<ziel> ziel_fuer(const QWidget* w, fenster f, const QHash<const QWi
 }
 
 
-// Whether `w` stands where the layout last put it: else it stands where its own opening, its
-// growing or the player put it.
-bool steht_wie_angeordnet(const QWidget* w)
-{
-    const QVariant bei = w->property(k_angeordnet);
-    return bei.isValid() && bei.toRect().topLeft() == w->geometry().topLeft();
-}
 
 // `w` at `platz` with the size `groesse`, else with the size the layout reckoned with: never with
 // one an answer of the window system has brought back for a moment.
@@ -1174,17 +1210,21 @@ bool wieder_wo_es_stand(QWidget* w, fenster f)
     const QVariantList z = h->property(zuletzt_name(f)).toList();
     if (z.size() != 2 || z.at(1).toRect() != rahmen_von(h))
         return false;
-    const QPoint dort = z.at(0).toRect().topLeft();
+    const QRect stand = z.at(0).toRect();
+    const QPoint dort = stand.topLeft();
     const QRect r = rahmen_um(w, QRect(dort, groesse_von(w)));
     const std::optional<QRect> raum = raum_fuer(r);
-    if (!raum || !raum->contains(r))
-        return false;
-    if (!frei(fenster_anordnung::bedeckt(r, hindernisse_fuer(w, f, {}, {}, {}))))
+    if (!raum)
         return false;
     if (!steht_wie_angeordnet(w))
         w->setProperty(k_eigener_platz, w->geometry().topLeft());
-    setze_platz(w, dort);
-    return true;
+    if (raum->contains(r) && frei(fenster_anordnung::bedeckt(r, hindernisse_fuer(w, f, {}, {}, {})))) {
+        setze_platz(w, dort);
+        return true;
+    }
+    // Opened at another size than it closed with (the next body's rows): as if it had grown or
+    // shrunk where it stood.
+    return stand.size() != groesse_von(w) && wachsen(w, f, stand);
 }
 
 // `tun` once for `w` after the events that come in now have been handled (its own handling of
@@ -1310,6 +1350,10 @@ bool wache::eventFilter(QObject* ziel, QEvent* ereignis)
     // over another or over what must stay free, once it has gone.
     if (t == QEvent::Close) {
         zuletzt_merken(w, *f);
+        if (in_der_oberen_reihe(*f) && ist_gerahmt(w) && qApp) {
+            const QMargins m = rand_um(w->geometry(), rahmen_von(w));
+            qApp->setProperty(reihen_rand_name(*f), QVariantList{m.left(), m.top(), m.right(), m.bottom()});
+        }
         QTimer::singleShot(0, this, [] { eingeklemmte_befreien(); });
         return false;
     }

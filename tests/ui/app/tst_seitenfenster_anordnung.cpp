@@ -900,9 +900,9 @@ private slots:
     }
 
     // "Interessante Planeten" that the player put into the row at the top: the row's windows stand
-    // in their line beside it, in their order, none over it or another, where the line holds them
-    // (moved along it as little as they can); one it does not hold stands clear elsewhere. Once the
-    // player moves it away, each is back at its place.
+    // in their line beside it, none over it or another, those whose places it leaves clear at
+    // their places, the others where the line holds them; one it does not hold stands clear
+    // elsewhere. Once the player moves it away, each is back at its place.
     void reihe_neben_dem_fenster_des_spielers_data()
     {
         QTest::addColumn<QSize>("schirm");
@@ -1003,7 +1003,6 @@ private slots:
         }
         QStringList fehler;
         const QRect zeile_oben(frei.left(), frei.top(), frei.width(), ziel_rahmen.height());
-        int rechts_vom_vorigen = frei.left();
         for (int i = 0; i < reihe.size(); ++i) {
             const QRect r = rahmen_mindestens(reihe.at(i));
             const QString name = namen.at(i).first;
@@ -1025,11 +1024,6 @@ private slots:
             const bool in_der_zeile = r.top() == zeile_oben.top();
             if ((alle_drin || i < reihe.size() - 1) && !in_der_zeile)
                 fehler << QStringLiteral("%1 (%2) nicht in der Reihe oben neben Interessante Planeten (%3)").arg(name, text(r), text(h));
-            if (in_der_zeile) {
-                if (r.left() < rechts_vom_vorigen)
-                    fehler << QStringLiteral("%1 (%2) nicht in der Reihenfolge der Reihe").arg(name, text(r));
-                rechts_vom_vorigen = r.right() + 1;
-            }
         }
         QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QStringLiteral("; "))));
         // Moved away, below the row: each window of the row back at its place.
