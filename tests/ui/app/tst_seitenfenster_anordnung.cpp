@@ -1040,6 +1040,151 @@ private slots:
         QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QStringLiteral("; "))));
     }
 
+    // The main window dragged up over the row's places: a window of the row whose place it meets
+    // stands just below its menu bar where that line has a place for it clear of the main window's
+    // title and menu bars, tab strips, "?" buttons and error line and of the others, the others at
+    // their places; dragged back, the row is back at its places.
+    void reihe_unter_dem_hochgezogenen_hauptfenster_data()
+    {
+        QTest::addColumn<QSize>("schirm");
+        QTest::addColumn<bool>("rechts"); // into the top right corner, else straight up
+        QTest::addColumn<QString>("familie"); // the desktop's font at 10 points, else the tests' own
+        for (const QSize s : {QSize(1920, 1080), QSize(1280, 800)})
+            for (const bool rechts : {false, true})
+                QTest::addRow("%dx%d %s", s.width(), s.height(), rechts ? "oben rechts" : "hoch") << s << rechts << QString();
+        // Its lines lower: the line below the menu bar holds the compass.
+        QTest::newRow("1280x800 Cantarell 10 pt oben rechts") << QSize(1280, 800) << true << QStringLiteral("Cantarell");
+    }
+    void reihe_unter_dem_hochgezogenen_hauptfenster()
+    {
+        QFETCH(QSize, schirm);
+        QFETCH(bool, rechts);
+        QFETCH(QString, familie);
+        const QString zelle = QString::fromUtf8(QTest::currentDataTag());
+        if (schirm != schirm_des_laufs()) {
+            const QString s = QStringLiteral("%1x%2 ").arg(schirm.width()).arg(schirm.height());
+            QStringList zeilen{s + QStringLiteral("hoch"), s + QStringLiteral("oben rechts")};
+            if (schirm == QSize(1280, 800))
+                zeilen << QStringLiteral("1280x800 Cantarell 10 pt oben rechts");
+            QVERIFY2(auf_anderem_schirm(schirm, QStringLiteral("reihe_unter_dem_hochgezogenen_hauptfenster"), zelle, zeilen), qPrintable(zelle));
+            return;
+        }
+        schirm_dienste dienste;
+        if (familie.isEmpty()) {
+            wie_beim_start();
+        } else {
+            const QString fehlt = familie_laden(familie);
+            QVERIFY2(fehlt.isEmpty(), qPrintable(fehlt));
+            anordnung::zelle_einrichten(familie, 10, 0);
+        }
+        const QRect frei = QGuiApplication::primaryScreen()->availableGeometry();
+        QPointer<Haupt_fenster> haupt = anordnung::haupt_fenster_zeigen(true);
+        QVERIFY(QTest::qWaitForWindowExposed(haupt));
+        const auto ruhen = [] {
+            for (int i = 0; i < 5; ++i)
+                QCoreApplication::processEvents();
+        };
+        QList<QPointer<QWidget>> reihe;
+        QList<QPoint> plaetze;
+        for (const fenster f : {fenster::kompass, fenster::weg_punkt_aufnehmen, fenster::fc_routen}) {
+            Seitenfenster::zeige(f);
+            reihe << offenes(f);
+            QVERIFY(reihe.constLast());
+            ruhen();
+            plaetze << reihe.constLast()->geometry().topLeft();
+        }
+        const QPoint heim = haupt->pos();
+        haupt->move(rechts ? frei.right() + 1 - rahmen_mindestens(haupt).width() : heim.x(), 0);
+        ruhen();
+        const QRect h = rahmen_mindestens(haupt);
+        const int menue_unten = haupt->menuBar()->mapToGlobal(QPoint(0, haupt->menuBar()->height())).y();
+        // The tab strips and "?" buttons of every page: free once the player turns to it.
+        QList<QRect> frei_halten{QRect(h.topLeft(), QPoint(h.right(), menue_unten - 1))};
+        for (const QWidget* c : haupt->findChildren<QWidget*>()) {
+            const QString n = c->objectName();
+            if (c->width() > 0 && c->height() > 0
+                && (qobject_cast<const segment_knopf*>(c) || n.startsWith(QStringLiteral("bb_zentraler_tab")) || n.startsWith(QStringLiteral("BevelButton"))
+                    || n == QStringLiteral("la_fehleranzeige")))
+                frei_halten << QRect(c->mapToGlobal(QPoint(0, 0)), c->size());
+        }
+        QStringList fehler;
+        int darueber = 0;
+        for (int i = 0; i < reihe.size(); ++i) {
+            const QWidget* w = reihe.at(i);
+            const QRect r = rahmen_mindestens(w), dort = r.translated(plaetze.at(i) - w->geometry().topLeft());
+            if (!dort.intersects(h)) {
+                if (r != dort)
+                    fehler << QStringLiteral("%1 bei %2, nicht an ihrem Platz %3").arg(w->windowTitle(), text(r), text(dort));
+                continue;
+            }
+            ++darueber;
+            if (r.top() == menue_unten)
+                continue;
+            // Is there a place on that line clear of what stays free and of the others?
+            QList<QRect> meiden = frei_halten;
+            for (const QWidget* o : std::as_const(reihe))
+                if (o != w)
+                    meiden << rahmen_mindestens(o);
+            // With as much below it as window managers draw below a window the player sizes: the
+            // layout reckons so with a window not framed yet.
+            for (int x = frei.left(); x + r.width() <= frei.right() + 1; ++x) {
+                const QRect p(x, menue_unten, r.width(), r.height() + 4);
+                if (std::none_of(meiden.begin(), meiden.end(), [&](const QRect& m) { return m.intersects(p); })) {
+                    fehler << QStringLiteral("%1 bei %2, nicht unter der Menüleiste, wo Platz ist (%3)").arg(w->windowTitle(), text(r), text(p));
+                    break;
+                }
+            }
+        }
+        QVERIFY2(darueber > 0, "Das Hauptfenster liegt über keinem Platz der Reihe: die Zeile prüft hier nichts");
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QStringLiteral("; "))));
+        haupt->move(heim);
+        ruhen();
+        for (int i = 0; i < reihe.size(); ++i)
+            QCOMPARE(reihe.at(i)->geometry().topLeft(), plaetze.at(i));
+    }
+
+    // A window of the row that stood aside for one the player put in the row, closed there (its
+    // record keeps where it stood) and opened again once that window has gone: at its place in
+    // the row.
+    void reihe_nach_dem_schliessen_an_ihrem_platz()
+    {
+        schirm_dienste dienste;
+        wie_beim_start();
+        const QRect frei = QGuiApplication::primaryScreen()->availableGeometry();
+        QPointer<Haupt_fenster> haupt = anordnung::haupt_fenster_zeigen(true);
+        QVERIFY(QTest::qWaitForWindowExposed(haupt));
+        const auto ruhen = [] {
+            for (int i = 0; i < 5; ++i)
+                QCoreApplication::processEvents();
+        };
+        for (const fenster f : {fenster::kompass, fenster::weg_punkt_aufnehmen, fenster::fc_routen}) {
+            Seitenfenster::zeige(f);
+            QVERIFY(offenes(f));
+            ruhen();
+        }
+        QPointer<QWidget> kompass = offenes(fenster::kompass);
+        const QPoint platz = kompass->geometry().topLeft();
+        const auto satz = Grund_funktionen::cl_fenster_daten.at(fenster_nummer::high_val_explorer);
+        satz->vom_spieler |= k_platz_vom_spieler;
+        Seitenfenster::zeige(fenster::hval_explorer);
+        QPointer<QWidget> hval = offenes(fenster::hval_explorer);
+        QVERIFY(hval && QTest::qWaitForWindowExposed(hval));
+        const QPoint dort = QPoint(rahmen_mindestens(kompass).left() + 40, frei.top()) + (hval->geometry().topLeft() - rahmen_mindestens(hval).topLeft());
+        hval->windowHandle()->setPosition(dort);
+        QTRY_COMPARE(hval->geometry().topLeft(), dort);
+        ruhen();
+        QVERIFY2(kompass->geometry().topLeft() != platz, "Der Kompass macht keinen Platz: die Zeile prüft hier nichts");
+        kompass->close();
+        ruhen();
+        hval->windowHandle()->setPosition(dort + QPoint(0, rahmen_mindestens(hval).height() + 20));
+        ruhen();
+        Seitenfenster::zeige(fenster::kompass);
+        kompass = offenes(fenster::kompass);
+        QVERIFY(kompass);
+        ruhen();
+        QCOMPARE(kompass->geometry().topLeft(), platz);
+    }
+
     // A window the program placed that made room for one the player moved onto it goes back to
     // its place once the player's window has gone from there; the others stay.
     void zurueck_nach_dem_platz_machen()
