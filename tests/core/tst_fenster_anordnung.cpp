@@ -190,6 +190,60 @@ private slots:
         QCOMPARE(schwerste(QRect(100, 90, 100, 100)), art::frei_halten);
     }
 
+    // A window that grows or shrinks where it stood at 400,200 (100 by 100) on a room 1000 by 600:
+    // grown from the corner its own growing kept where that is clear; where none of its corners is,
+    // within its own larger side's reach rather than at a place further away that covers less;
+    // shrunk where it stood over a page's tab strip, at a corner there; with an open menu window,
+    // at a corner that spares its controls where one does; none where no place is clear.
+    void beim_wachsen_data()
+    {
+        QTest::addColumn<QRect>("eigen");
+        QTest::addColumn<QList<hindernis>>("hindernisse");
+        QTest::addColumn<QList<QRect>>("schonen");
+        QTest::addColumn<QPoint>("platz"); // -1,-1 for none
+        QTest::addColumn<bool>("behalten");
+        const QRect hoeher(400, 200, 100, 150), niedriger(400, 200, 100, 60);
+        QTest::newRow("an der eigenen Ecke") << hoeher << QList<hindernis>{} << QList<QRect>{} << QPoint(400, 200) << false;
+        // Below it another window: grown upward from its lower corners.
+        QTest::newRow("an einer anderen Ecke") << hoeher << QList<hindernis>{{QRect(400, 320, 100, 50), art::fenster}} << QList<QRect>{}
+                                               << QPoint(400, 150) << false;
+        // It stood over a list only; all around it controls of another page, clear of them only
+        // far away (left of 150, right of 800): it stays within its reach, over those controls, at
+        // one of its corners.
+        QTest::newRow("in Reichweite") << hoeher
+                                       << QList<hindernis>{{QRect(380, 180, 200, 150), art::anzeige},
+                                                           {QRect(150, 0, 250, 600), art::bedienelement_sonst},
+                                                           {QRect(500, 0, 300, 600), art::bedienelement_sonst},
+                                                           {QRect(400, 0, 100, 200), art::bedienelement_sonst},
+                                                           {QRect(400, 300, 100, 300), art::bedienelement_sonst}}
+                                       << QList<QRect>{} << QPoint(400, 150) << false;
+        // Shrunk where it stood over a page's tab strip for want of room: it keeps its corner
+        // there (a place just above is clear of the strip), and stays while it does not change.
+        QTest::newRow("über dem Reiter geschrumpft") << niedriger << QList<hindernis>{{QRect(380, 260, 200, 20), art::reiter}}
+                                                     << QList<QRect>{} << QPoint(400, 200) << true;
+        // It stood over a control of the main window's page; below it a control of the open
+        // settings, which weighs less: grown upward, sparing that one too.
+        QTest::newRow("Menüfenster offen") << hoeher
+                                           << QList<hindernis>{{QRect(420, 220, 20, 20), art::bedienelement},
+                                                               {QRect(400, 320, 100, 20), art::bedienelement_sonst}}
+                                           << QList<QRect>{QRect(400, 320, 100, 20)} << QPoint(400, 150) << false;
+        QTest::newRow("kein freier Platz") << hoeher << QList<hindernis>{{QRect(0, 0, 1000, 600), art::frei_halten}} << QList<QRect>{}
+                                           << QPoint(-1, -1) << false;
+    }
+    void beim_wachsen()
+    {
+        QFETCH(QRect, eigen);
+        QFETCH(QList<hindernis>, hindernisse);
+        QFETCH(QList<QRect>, schonen);
+        QFETCH(QPoint, platz);
+        QFETCH(bool, behalten);
+        const QRect alt(400, 200, 100, 100);
+        const std::optional<fenster_anordnung::wachs_platz> p = fenster_anordnung::beim_wachsen(alt, eigen, QRect(0, 0, 1000, 600), hindernisse, schonen);
+        QCOMPARE(p ? p->platz : QPoint(-1, -1), platz);
+        if (p)
+            QCOMPARE(p->behalten, behalten);
+    }
+
     // The row at the top, one line of three windows wanted at 100, 310 and 420 on a room 1000
     // wide: each whose place is clear goes there; each of the others that stands in the line
     // where that is clear stays; each of the rest goes to the nearest place along the line clear

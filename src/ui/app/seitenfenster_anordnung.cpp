@@ -841,16 +841,26 @@ void setze_platz(QWidget* w, QPoint platz, QSize groesse = {})
 // then. It stands there while it does not change.
 constexpr const char* k_ueber_reiter_behalten = "korvane_anordnung_ueber_reiter_behalten";
 
+// The controls of the windows of the main window's menu that are open, as they stand.
+QList<QRect> offene_menue_bedienelemente()
+{
+    QList<hindernis> liste;
+    for (const QWidget* m : {static_cast<const QWidget*>(kolonisations_fenster::wenn_offen()), static_cast<const QWidget*>(Fraktionswindow::wenn_offen()),
+                             static_cast<const QWidget*>(vyk_einstellungen::wenn_offen()), static_cast<const QWidget*>(vyk_fensterdaten::wenn_offen()),
+                             static_cast<const QWidget*>(AboutWindow::wenn_offen())})
+        if (m && m->isVisible())
+            bedienelemente_sonst(m, liste);
+    QList<QRect> r;
+    for (const hindernis& h : std::as_const(liste))
+        r << h.rahmen;
+    return r;
+}
+
 // The window `w` (the participant `f`), laid out at `vorher`, has grown or shrunk with its rows:
-// it stays where it stands and grows from there, from the corner its own growing kept or from
-// another toward where the room is, while what it covers there weighs no more than what it covered
-// before (and nothing of what must stay free, of the others or of the pages' tab strips and "?"
-// buttons); else it steps aside within its own size's reach, to the nearest place that weighs no
-// more, or, where none within that reach does, to the nearest within it that spares those; only
-// where none within its reach does, it goes further, to the nearest place that does (where no
-// place of the screen spares the pages' strips and buttons, one over them only, within its reach
-// where there is one). The system's bio window goes beside the row the pointer is on now, or as
-// near it as a clear place is. The others stay where they are.
+// it stays where it stands, grown from one of its corners, or steps aside within its own size's
+// reach, as `fenster_anordnung::beim_wachsen` finds, sparing the controls of an open window of the
+// menu where it can as it spares them without one. The system's bio window goes beside the row the
+// pointer is on now, or as near it as a clear place is. The others stay where they are.
 // False where no place is clear of the parts that stay free and of the others: then it is laid
 // out anew, where the others may make room.
 bool wachsen(QWidget* w, fenster f, const QRect& vorher)
@@ -862,32 +872,6 @@ bool wachsen(QWidget* w, fenster f, const QRect& vorher)
     if (!raum)
         return false;
     const QList<hindernis> hindernisse = hindernisse_fuer(w, f, {}, {}, {});
-    const QSize g = neu.size();
-    const auto schwer_bei = [&](const QRect& r) { return int(fenster_anordnung::schwerste(fenster_anordnung::bedeckt(r, hindernisse))); };
-    const QPoint bester = fenster_anordnung::platz_fuer(g, alt.topLeft(), *raum, hindernisse);
-    if (schwer_bei(QRect(bester, g)) <= int(art::fenster))
-        return false;
-    // What it may cover where it stays: no more than where it stood, and never what must stay
-    // free or another window (where it stood so for want of room, it gets out now). One that
-    // shrinks where it stood over a page's tab strip or "?" button for want of room, and over
-    // nothing heavier, covers no more of them at a corner it keeps than before: it keeps one
-    // there, rather than leap onto the controls the page that shows has beside it.
-    const bool schrumpft = g != alt.size() && g.width() <= alt.width() && g.height() <= alt.height();
-    const bool ueber_reiter = schrumpft && schwer_bei(alt) == int(art::reiter);
-    const int grenze = ueber_reiter ? int(art::reiter) : std::max(schwer_bei(alt), int(art::bedienelement));
-    // The places of the frame at its new size that keep one of its corners where it was.
-    const QList<QPoint> anker{alt.topLeft(), QPoint(alt.right() + 1 - g.width(), alt.top()), QPoint(alt.left(), alt.bottom() + 1 - g.height()),
-                              QPoint(alt.right() + 1 - g.width(), alt.bottom() + 1 - g.height())};
-    const int weite = std::max(g.width(), g.height());
-    const auto in_reichweite = [&](QPoint p) {
-        return std::any_of(anker.begin(), anker.end(), [&](QPoint a) { return std::hypot(double(p.x() - a.x()), double(p.y() - a.y())) <= weite; });
-    };
-    QList<QRect> ecken;
-    for (const QPoint a : anker)
-        ecken << im_raum(QRect(a, g), *raum);
-    // The corner the window's own growing kept first.
-    if (const auto eigene = std::find(ecken.begin(), ecken.end(), im_raum(neu, *raum)); eigene != ecken.end())
-        std::rotate(ecken.begin(), eigene, eigene + 1);
     // The system's bio window changes its size as the pointer goes to another row: it goes beside
     // that row, or as near it as a place is clear (it shows what the pointer points at: where it
     // stood matters less than where the pointer is).
@@ -896,41 +880,15 @@ bool wachsen(QWidget* w, fenster f, const QRect& vorher)
             setze_platz(w, z->platz + z->innen);
             return true;
         }
-    if (ueber_reiter) {
-        // Of the corners, the one that covers least; it stands there while it does not change.
-        std::optional<QRect> leichteste;
-        for (const QRect& e : std::as_const(ecken))
-            if (schwer_bei(e) >= grenze
-                && (!leichteste || fenster_anordnung::bedeckt(e, hindernisse) < fenster_anordnung::bedeckt(*leichteste, hindernisse)))
-                leichteste = e;
-        if (leichteste) {
-            setze_platz(w, leichteste->topLeft() + innen);
-            w->setProperty(k_ueber_reiter_behalten, QRect(leichteste->topLeft() + innen, groesse_von(w)));
-            return true;
-        }
-    }
-    for (const QRect& e : std::as_const(ecken))
-        if (schwer_bei(e) >= grenze) {
-            setze_platz(w, e.topLeft() + innen);
-            return true;
-        }
-    QList<QPoint> von;
-    for (const QRect& e : std::as_const(ecken))
-        von << e.topLeft();
-    // Where the screen has no place clear of the pages' tab strips and "?" buttons, over one of
-    // them near where it stood rather than far away.
-    const int tiefste = schwer_bei(QRect(bester, g)) <= int(art::reiter) ? int(art::reiter) : int(art::bedienelement);
-    for (int so = grenze; so >= tiefste; --so)
-        if (const std::optional<QPoint> p = fenster_anordnung::naechster_platz(g, von, *raum, hindernisse, art(so)); p && in_reichweite(*p)) {
-            setze_platz(w, *p + innen);
-            return true;
-        }
-    for (int so = int(art::bedienelement); so >= tiefste; --so)
-        if (const std::optional<QPoint> p = fenster_anordnung::naechster_platz(g, von, *raum, hindernisse, art(so))) {
-            setze_platz(w, *p + innen);
-            return true;
-        }
-    setze_platz(w, bester + innen);
+    // The controls of the windows of the menu the player works in now are spared within its reach
+    // where they can be.
+    const std::optional<fenster_anordnung::wachs_platz> p =
+        fenster_anordnung::beim_wachsen(alt, neu, *raum, hindernisse, offene_menue_bedienelemente());
+    if (!p)
+        return false;
+    setze_platz(w, p->platz + innen);
+    if (p->behalten)
+        w->setProperty(k_ueber_reiter_behalten, QRect(p->platz + innen, groesse_von(w)));
     return true;
 }
 
@@ -1085,20 +1043,6 @@ void heim_merken(QWidget* w, fenster f)
         w->setProperty(k_heim, geometrie_von(w));
 }
 
-// The controls of the windows of the main window's menu that are open, as they stand.
-QList<QRect> offene_menue_bedienelemente()
-{
-    QList<hindernis> liste;
-    for (const QWidget* m : {static_cast<const QWidget*>(kolonisations_fenster::wenn_offen()), static_cast<const QWidget*>(Fraktionswindow::wenn_offen()),
-                             static_cast<const QWidget*>(vyk_einstellungen::wenn_offen()), static_cast<const QWidget*>(vyk_fensterdaten::wenn_offen()),
-                             static_cast<const QWidget*>(AboutWindow::wenn_offen())})
-        if (m && m->isVisible())
-            bedienelemente_sonst(m, liste);
-    QList<QRect> r;
-    for (const hindernis& h : std::as_const(liste))
-        r << h.rahmen;
-    return r;
-}
 
 // The windows the program moved to make room for another, each back where it belongs where that
 // is clear again: of what must stay free, of the pages' tab strips and "?" buttons, of the others
