@@ -40,6 +40,7 @@
 #include "bgs/tick_quellen.h"
 #include "core/aenderungs_meldungen.h"
 #include "core/event_auswertung_zustand.h"
+#include "core/fenster_vorgaben.h"
 #include "core/textdaten.h"
 #include "core/uhr.h"
 #include "core/zentrale_variablen_festlegungen.h"
@@ -668,6 +669,7 @@ public:
     {
         m_a.reihe_immer_pruefen(false);
         m_a.ergaenze = [this](QList<stand>& l) { ergaenzen(l); };
+        m_a.reihen_raum = [this] { return reihen_raum(); };
         m_a.immer_pruefen([this](const QString& schritt, const QList<stand>& vorher) { nach_dem_schritt(schritt, vorher); });
         m_haupt_zuletzt = x_rahmen_von(m_a.haupt);
         reihe_merken();
@@ -1031,6 +1033,36 @@ private:
         return platz;
     }
 
+    // The room the row keeps at the top, also while its windows are closed: from the first's left
+    // to the last's right, gaps included, each window at its place in the row at the size it
+    // draws (where it is closed, its design size at the run's factor) with a frame of the main
+    // window's title bar.
+    QList<teil> reihen_raum() const
+    {
+        static const QSize k_groessen[] = {{int(zvf::k_kompass_breite), int(zvf::k_kompass_hoehe)},
+                                               {int(zvf::k_weg_punkt_breite), int(zvf::k_weg_punkt_hoehe)},
+                                               {int(zvf::k_fc_routen_breite), int(zvf::k_fc_routen_hoehe)}};
+        if (!m_a.haupt)
+            return {};
+        const int titel = std::max(20, m_a.haupt->geometry().top() - x_rahmen_von(m_a.haupt).top());
+        QRect raum;
+        for (int i = 0; i < k_reihen_zahl; ++i) {
+            if (!m_reihe.contains(i))
+                continue;
+            if (const std::optional<QRect> p = reihen_platz(i)) {
+                raum |= *p;
+                continue;
+            }
+            const QSize g = massstab::px(k_groessen[i]);
+            const QPoint satz = m_reihe.value(i);
+            QRect platz(satz.x() - 1, std::max(satz.y(), m_a.frei().top() + titel) - titel, g.width() + 2, g.height() + titel + 5);
+            if (platz.intersects(x_rahmen_von(m_a.haupt)))
+                platz.moveTop(m_a.haupt->menuBar()->mapToGlobal(QPoint(0, m_a.haupt->menuBar()->height())).y());
+            raum |= platz;
+        }
+        return {{QStringLiteral("Platz der Reihe oben"), raum}};
+    }
+
     // The title bars of every window shown: the main window, the windows of its menu, the windows
     // over the game.
     QList<teil> titel() const
@@ -1097,7 +1129,7 @@ private:
         const QList<stand> jetzt = m_a.staende();
         const QList<teil> frei_halten = m_a.alles_frei_zu_haltende();
         const QList<teil> menue = m_a.bedienelemente();
-        const abend::abend_blick b{m_a.zelle(), schritt, m_a.frei(), jetzt, frei_halten, menue, titel()};
+        const abend::abend_blick b{m_a.zelle(), schritt, m_a.frei(), jetzt, frei_halten, menue, titel(), reihen_raum()};
         m_a.fehler += abend::heim_befunde(b) + abend::reihen_befunde(b) + abend::titel_befunde(b);
         hoehen_pruefen(schritt);
         // What each keeps as its own place for the next steps.
