@@ -39,6 +39,7 @@
 #include "bgs/bgs_auswertung.h"
 #include "bgs/tick_quellen.h"
 #include "core/aenderungs_meldungen.h"
+#include "core/ed_mission.h"
 #include "core/event_auswertung_zustand.h"
 #include "core/fenster_vorgaben.h"
 #include "core/textdaten.h"
@@ -88,6 +89,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QWindow>
 #include <QtTest>
 
@@ -245,8 +247,10 @@ public:
     bool im_anflug() const { return !m_anflug.isEmpty(); }
 
     // The first start over the folder, the main window shown as the start shows it, the settings
-    // that keep "Interessante Planeten" open.
-    void starten(const QString& familie, int desktop, int einstellung)
+    // that keep "Interessante Planeten" open. The commander arrives in the first system, or, with
+    // `angedockt`, is docked there with two missions taken before the start, one of which asks
+    // for goods the station's market sells.
+    void starten(const QString& familie, int desktop, int einstellung, bool angedockt)
     {
         m_familie = familie;
         m_desktop = desktop;
@@ -259,9 +263,29 @@ public:
         zeile_um(QStringLiteral("11:00:00"), QStringLiteral(R"("event":"Fileheader", "part":1, "language":"English/UK", "Odyssey":true, "gameversion":"4.0.0.1904", "build":"r308767/r0 ")"));
         zeile_um(QStringLiteral("11:00:05"), QStringLiteral(R"("event":"Commander", "FID":"F%1", "Name":"Abendgast")").arg(k_fid));
         zeile_um(QStringLiteral("11:00:06"), QStringLiteral(R"("event":"LoadGame", "FID":"F%1", "Commander":"Abendgast", "Horizons":true, "Odyssey":true, "Ship":"Mandalay", "ShipID":35, "GameMode":"Solo", "Credits":1000000, "Loan":0)").arg(k_fid));
-        m_datei = m_ordner.schreibe(k_journal, vorher);
         m_system = 0;
         m_gezeigt = 0;
+        m_angedockt = angedockt;
+        if (angedockt) {
+            m_uhr = QDateTime(k_tag, QTime(11, 10), QTimeZone::utc());
+            for (const QByteArray& z : QList<QByteArray>{system().sprung} + system().sterne)
+                vorher += umgestempelt(z) + "\r\n";
+            m_uhr = QDateTime(k_tag, QTime(11, 20), QTimeZone::utc());
+            vorher += QStringLiteral(R"({ "timestamp":"%1", %2 })").arg(zeit_text(), andock_rest()).toUtf8() + "\r\n";
+            vorher += QStringLiteral(R"({ "timestamp":"%1", %2 })").arg(zeit_text(), missions_rest(5, true)).toUtf8() + "\r\n";
+            vorher += QStringLiteral(R"({ "timestamp":"%1", %2 })").arg(zeit_text(), missions_rest(20, false)).toUtf8() + "\r\n";
+            m_uhr = QDateTime(k_tag, QTime(11, 30), QTimeZone::utc());
+            markt_datei();
+            vorher += QStringLiteral(R"({ "timestamp":"%1", %2 })").arg(zeit_text(), markt_rest()).toUtf8() + "\r\n";
+            m_uhr = QDateTime(k_tag, QTime(12, 0), QTimeZone::utc());
+        }
+        m_datei = m_ordner.schreibe(k_journal, vorher);
+        // The game writes its status file from its start on.
+        m_ordner.schreibe(QStringLiteral("Status.json"),
+                          QStringLiteral(R"({ "timestamp":"%1", "event":"Status", "Flags":%2, "Fuel":{ "FuelMain":16.0, "FuelReservoir":0.5 } })")
+                              .arg(zeit_text())
+                              .arg(angedockt ? 16842765 : 16777240)
+                              .toUtf8());
         grundeinstellung();
         neuberechnung_test::erster_start_vorbereiten(k_tag, m_ordner, m_daten, horizon());
         neuberechnung_test::alle_daten_pfade(m_daten);
@@ -270,12 +294,14 @@ public:
         einstellungen();
         Uhr::setze_jetzt(m_uhr);
         haupt_zeigen(false);
+        // The read-in, then the start as the main window runs it once the read-in has ended.
         Erster_start::daten_neu_einlesen_starten(horizon(), Uhr::jetzt_utc(), [] {});
-        neuberechnung_test::erster_start_zu_ende();
-        einstellungen();
-        emit aenderungs_meldungen::spiel_zustand().haupt_tabs_aktiv(true);
+        while (Journal_neuaufbau::timer_datiere_datenbank_auf_Action()) {
+        }
+        gestartet();
         // In the first system, as the commander arrives.
-        springen(0);
+        if (!angedockt)
+            springen(0);
     }
 
     // The program's end and a start over its saved data: the windows' places kept as the quit
@@ -302,10 +328,9 @@ public:
         schrift();
         neuberechnung_test::ticks_setzen(neuberechnung_test::ticks_bis(k_tag));
         haupt_zeigen(true);
-        Programm_start::timer_Starte_programm_Action([] { Grund_funktionen::Starte_datei_ueberwachung(); });
-        Ticks_neuberechnung::zu_ende_fuehren();
-        einstellungen();
-        m_angedockt = false;
+        // The tick times are there: the start's timer runs the start.
+        emit Periodische_auswertung::meldungen().start_ablauf_anstossen();
+        gestartet();
         m_fc_springt = false;
     }
 
@@ -316,13 +341,7 @@ public:
         schreibe(QStringLiteral(R"({ "timestamp":"%1", %2 })").arg(zeit_text(), rest).toUtf8());
     }
     // One of the source journal's lines, as written now.
-    void zeile(const QByteArray& quelle)
-    {
-        static const QRegularExpression stempel(QStringLiteral("\"timestamp\":\"[^\"]*\""));
-        QString z = QString::fromUtf8(quelle);
-        z.replace(stempel, QStringLiteral("\"timestamp\":\"%1\"").arg(zeit_text()));
-        schreibe(z.toUtf8());
-    }
+    void zeile(const QByteArray& quelle) { schreibe(umgestempelt(quelle)); }
     void lesen()
     {
         Live_leser::letzte_datei_auf_veraenderung_pruefen();
@@ -400,18 +419,7 @@ public:
     // A mission taken, due in `stunden` hours; with `ware`, one that asks for 12 t of gold.
     void mission(int stunden, bool ware)
     {
-        const qint64 id = 900000000 + (++m_missions_nummer);
-        m_missionen << id;
-        const QString ablauf = m_uhr.addSecs(stunden * 3600).toString(QStringLiteral("yyyy-MM-ddThh:mm:ss'Z'"));
-        if (ware)
-            zeile(QStringLiteral(R"("event":"MissionAccepted", "Faction":"Bleia Dryiae Partei", "Name":"Mission_Collect_name", "LocalisedName":"Beschaffe 12 Einheiten Gold", "Commodity":"$Gold_Name;", "Commodity_Localised":"Gold", "Count":12, "Expiry":"%1", "Wing":false, "Influence":"++", "Reputation":"+", "Reward":250000, "MissionID":%2)")
-                      .arg(ablauf)
-                      .arg(id));
-        else
-            zeile(QStringLiteral(R"("event":"MissionAccepted", "Faction":"Bleia Dryiae Partei", "Name":"Mission_Courier_name", "LocalisedName":"Bring die Daten nach %3", "DestinationSystem":"%3", "DestinationStation":"Abendstern", "Expiry":"%1", "Wing":false, "Influence":"+", "Reputation":"+", "Reward":80000, "MissionID":%2)")
-                      .arg(ablauf)
-                      .arg(id)
-                      .arg(system().name));
+        zeile(missions_rest(stunden, ware));
         lesen();
     }
     void mission_abgegeben(int n)
@@ -438,14 +446,9 @@ public:
     void andocken()
     {
         m_angedockt = true;
-        zeile(QStringLiteral(R"("event":"Docked", "StationName":"Abendstern", "StationType":"Coriolis", "StarSystem":"%1", "SystemAddress":%2, "MarketID":3226858240, "StationFaction":{ "Name":"Bleia Dryiae Partei" })")
-                  .arg(system().name)
-                  .arg(system().adresse));
-        const QString markt = QStringLiteral(R"({ "timestamp":"%1", "event":"Market", "MarketID":3226858240, "StationName":"Abendstern", "StationType":"Coriolis", "StarSystem":"%2", "Items":[ { "id":128049202, "Name":"$gold_name;", "Name_Localised":"Gold", "Category":"$MARKET_category_metals;", "Category_Localised":"Metals", "BuyPrice":48000, "SellPrice":47000, "MeanPrice":47600, "StockBracket":2, "DemandBracket":0, "Stock":340, "Demand":0, "Consumer":false, "Producer":true, "Rare":false } ] })")
-                                  .arg(zeit_text(), system().name);
-        m_ordner.schreibe(QStringLiteral("Market.json"), markt.toUtf8());
-        zeile(QStringLiteral(R"("event":"Market", "MarketID":3226858240, "StationName":"Abendstern", "StationType":"Coriolis", "StarSystem":"%1")")
-                  .arg(system().name));
+        zeile(andock_rest());
+        markt_datei();
+        zeile(markt_rest());
         lesen();
     }
     void abdocken()
@@ -475,6 +478,46 @@ private:
 
     static QString horizon() { return QString::number(Journal_neuaufbau::k_tag_start_horizon); }
     QString zeit_text() const { return m_uhr.toString(QStringLiteral("yyyy-MM-ddThh:mm:ss'Z'")); }
+    QByteArray umgestempelt(const QByteArray& quelle) const
+    {
+        static const QRegularExpression stempel(QStringLiteral("\"timestamp\":\"[^\"]*\""));
+        QString z = QString::fromUtf8(quelle);
+        z.replace(stempel, QStringLiteral("\"timestamp\":\"%1\"").arg(zeit_text()));
+        return z.toUtf8();
+    }
+    // The lines of a mission taken now, due in `stunden` hours (with `ware`, one that asks for
+    // 12 t of gold), of docking at the station "Abendstern", of its market; the market's file as
+    // the game writes it just before that line.
+    QString missions_rest(int stunden, bool ware)
+    {
+        const qint64 id = 900000000 + (++m_missions_nummer);
+        m_missionen << id;
+        const QString ablauf = m_uhr.addSecs(stunden * 3600).toString(QStringLiteral("yyyy-MM-ddThh:mm:ss'Z'"));
+        if (ware)
+            return QStringLiteral(R"("event":"MissionAccepted", "Faction":"Bleia Dryiae Partei", "Name":"Mission_Collect_name", "LocalisedName":"Beschaffe 12 Einheiten Gold", "Commodity":"$Gold_Name;", "Commodity_Localised":"Gold", "Count":12, "Expiry":"%1", "Wing":false, "Influence":"++", "Reputation":"+", "Reward":250000, "MissionID":%2)")
+                .arg(ablauf)
+                .arg(id);
+        return QStringLiteral(R"("event":"MissionAccepted", "Faction":"Bleia Dryiae Partei", "Name":"Mission_Courier_name", "LocalisedName":"Bring die Daten nach %3", "DestinationSystem":"%3", "DestinationStation":"Abendstern", "Expiry":"%1", "Wing":false, "Influence":"+", "Reputation":"+", "Reward":80000, "MissionID":%2)")
+            .arg(ablauf)
+            .arg(id)
+            .arg(system().name);
+    }
+    QString andock_rest() const
+    {
+        return QStringLiteral(R"("event":"Docked", "StationName":"Abendstern", "StationType":"Coriolis", "StarSystem":"%1", "SystemAddress":%2, "MarketID":3226858240, "StationFaction":{ "Name":"Bleia Dryiae Partei" })")
+            .arg(system().name)
+            .arg(system().adresse);
+    }
+    QString markt_rest() const
+    {
+        return QStringLiteral(R"("event":"Market", "MarketID":3226858240, "StationName":"Abendstern", "StationType":"Coriolis", "StarSystem":"%1")").arg(system().name);
+    }
+    void markt_datei()
+    {
+        const QString markt = QStringLiteral(R"({ "timestamp":"%1", "event":"Market", "MarketID":3226858240, "StationName":"Abendstern", "StationType":"Coriolis", "StarSystem":"%2", "Items":[ { "id":128049202, "Name":"$gold_name;", "Name_Localised":"Gold", "Category":"$MARKET_category_metals;", "Category_Localised":"Metals", "BuyPrice":48000, "SellPrice":47000, "MeanPrice":47600, "StockBracket":2, "DemandBracket":0, "Stock":340, "Demand":0, "Consumer":false, "Producer":true, "Rare":false } ] })")
+                                  .arg(zeit_text(), system().name);
+        m_ordner.schreibe(QStringLiteral("Market.json"), markt.toUtf8());
+    }
 
     void schreibe(const QByteArray& z)
     {
@@ -528,8 +571,21 @@ private:
         zvf::flag_einst_zeige_Prospektor_fenster = true;
         zvf::w_max_anz_akt_prospektoren = 4;
         zvf::flag_hilfe_ist_da = true;
+        zvf::flag_einst_zeige_start_anz_fael_mis = true;
         Routenbearbeitung::flag_zeige_kurs_window = true;
         Routenbearbeitung::flag_zeige_fc_sprungfenster = true;
+    }
+    // Once the main window's start timer has run the start (its scheduler runs from then on) and
+    // the start's recompute of the week has ended.
+    void gestartet()
+    {
+        const auto laeuft = [this] {
+            const auto* t = m_haupt ? m_haupt->findChild<QTimer*>(QStringLiteral("timer_periodische_tickauswertung")) : nullptr;
+            return t && t->isActive();
+        };
+        static_cast<void>(QTest::qWaitFor(laeuft, 30000));
+        static_cast<void>(QTest::qWaitFor([] { return !Ticks_neuberechnung::laeuft() && !Journal_neuaufbau::laeuft(); }, 60000));
+        einstellungen();
     }
     void haupt_zeigen(bool tabs_aktiv)
     {
@@ -580,11 +636,11 @@ struct tat_zeile {
     int gewicht;
 };
 constexpr tat_zeile k_taten[] = {
-    {tat::planet, 10},      {tat::anflug, 8},      {tat::abflug, 4},       {tat::sprung, 4},       {tat::mission, 6},
-    {tat::abgabe, 3},       {tat::prospekt, 6},    {tat::andocken, 5},     {tat::fc_sprung, 2},    {tat::fc_abbruch, 2},
-    {tat::faellige, 2},     {tat::wegpunkte, 2},   {tat::schliessen, 3},   {tat::zeiger, 12},      {tat::zeiger_weg, 4},
-    {tat::ziehen, 9},       {tat::haupt_ziehen, 2}, {tat::haupt_groesse, 2}, {tat::tab, 4},       {tat::menue, 4},
-    {tat::menue_zu, 3},     {tat::neu_berechnen, 1}, {tat::neu_einlesen, 1}, {tat::neustart, 1},
+    {tat::planet, 8},       {tat::anflug, 10},      {tat::abflug, 3},        {tat::sprung, 3},       {tat::mission, 8},
+    {tat::abgabe, 6},       {tat::prospekt, 5},     {tat::andocken, 4},      {tat::fc_sprung, 2},    {tat::fc_abbruch, 1},
+    {tat::faellige, 2},     {tat::wegpunkte, 2},    {tat::schliessen, 2},    {tat::zeiger, 12},      {tat::zeiger_weg, 4},
+    {tat::ziehen, 9},       {tat::haupt_ziehen, 2}, {tat::haupt_groesse, 2}, {tat::tab, 4},          {tat::menue, 5},
+    {tat::menue_zu, 2},     {tat::neu_berechnen, 1}, {tat::neu_einlesen, 2}, {tat::neustart, 1},
 };
 constexpr int gewichte()
 {
@@ -645,10 +701,10 @@ QString art_des_befunds(const QString& b)
         {"Titelleiste von", "Titelleiste nicht auf dem Bildschirm"},
         {"nicht ganz auf dem Bildschirm", "nicht auf dem Bildschirm"},
         {"des Hauptfensters", "über dem frei zu Haltenden"},
+        {"gewachsen:", "zu weit gewachsen"},
         {"wo in", "über einem Menüfenster, wo Platz ist"},
         {"ohne sich zu ändern", "ohne Grund verschoben"},
         {"ohne eine Ecke", "Ecke beim Schrumpfen nicht behalten"},
-        {"gewachsen:", "zu weit gewachsen"},
         {"nicht neben der Zeile", "Bio-Daten im System fern der Zeile"},
         {"von der Zeile", "Bio-Daten im System fern der Zeile"},
         {"nicht offen", "Bio-Daten im System nicht offen"},
@@ -1132,6 +1188,11 @@ private:
         const abend::abend_blick b{m_a.zelle(), schritt, m_a.frei(), jetzt, frei_halten, menue, titel(), reihen_raum()};
         m_a.fehler += abend::heim_befunde(b) + abend::reihen_befunde(b) + abend::titel_befunde(b);
         hoehen_pruefen(schritt);
+        if (qEnvironmentVariableIsSet("KORVANE_ABEND_REITER_ZAEHLEN"))
+            for (const stand& s : jetzt)
+                for (const teil& r : m_a.frei_halten(spielabend::teile::seite) + m_a.frei_halten(spielabend::teile::andere_seiten))
+                    if (!s.vom_spieler && !s.rahmen.isEmpty() && s.rahmen.intersects(r.rahmen))
+                        qInfo().noquote() << "REITER" << schritt << s.name << r.name;
         // What each keeps as its own place for the next steps.
         const auto frei_dort = [&](int i, const QRect& r) {
             if (!m_a.frei().contains(r))
@@ -1277,12 +1338,14 @@ void tst_zufallsabende::abende()
         {
             schirm_dienste dienste;
             spiel s(systeme);
-            s.starten(familie, z.desktop, z.einstellung);
+            // The seed's first number: docked with missions at the start, or arriving.
+            const bool angedockt = QRandomGenerator(saat ^ 0x9e3779b9u).bounded(3) == 0;
+            s.starten(familie, z.desktop, z.einstellung, angedockt);
             spielabend a(QStringLiteral("%1, Saat %2").arg(name).arg(saat), s.m_frei);
             a.haupt = s.m_haupt;
             zufallsabend abend(s, a, saat);
             abend.m_dienste = &dienste;
-            a.schritt(QStringLiteral("0 Programm gestartet"), [] {
+            a.schritt(angedockt ? QStringLiteral("0 Programm gestartet, angedockt mit Missionen") : QStringLiteral("0 Programm gestartet"), [] {
                 static_cast<void>(QTest::qWaitFor([] { return offenes(fenster::hval_explorer) != nullptr; }, 10000));
             });
             for (int n = 1; n <= schritte; ++n)
