@@ -34,7 +34,8 @@
 //   KORVANE_ABENDE (default 1) evenings of seeds drawn from the time.
 // KORVANE_ABEND_SCHRITTE sets the steps of an evening (default 24); KORVANE_ABEND_BILANZ names a
 // file each evening appends its figures to (one line: cell, seed, steps, seconds, findings by
-// kind). With KORVANE_BILDER_ORDNER naming a folder, the screen is drawn there after every step.
+// kind, windows over the game open after a step on the average). With KORVANE_BILDER_ORDNER
+// naming a folder, the screen is drawn there after every step.
 
 #include "bgs/bgs_auswertung.h"
 #include "bgs/tick_quellen.h"
@@ -93,6 +94,7 @@
 #include <QWindow>
 #include <QtTest>
 
+#include <array>
 #include <functional>
 
 using namespace korvane_test;
@@ -626,30 +628,33 @@ private:
 
 // ---- the evening ----
 
-// What the game and the player may do in a step, and how often, out of 100.
+// What the game and the player may do in a step, and how often, out of 100: in an evening of
+// comings and goings, and in a full one, where the player closes nothing himself and leaves
+// every window open that play opens (the screen fills, and the windows stand over more of the
+// main window).
 enum class tat {
     planet, anflug, abflug, sprung, mission, abgabe, prospekt, andocken, fc_sprung, fc_abbruch, faellige, wegpunkte, schliessen,
-    zeiger, zeiger_weg, ziehen, haupt_ziehen, haupt_groesse, tab, menue, menue_zu, neu_berechnen, neu_einlesen, neustart
+    zeiger, zeiger_weg, ziehen, haupt_ziehen, haupt_groesse, tab, menue, menue_zu, neu_berechnen, neu_einlesen, neustart, anzahl
 };
-struct tat_zeile {
-    tat t;
-    int gewicht;
-};
-constexpr tat_zeile k_taten[] = {
-    {tat::planet, 8},       {tat::anflug, 10},      {tat::abflug, 3},        {tat::sprung, 3},       {tat::mission, 8},
-    {tat::abgabe, 6},       {tat::prospekt, 5},     {tat::andocken, 4},      {tat::fc_sprung, 2},    {tat::fc_abbruch, 1},
-    {tat::faellige, 2},     {tat::wegpunkte, 2},    {tat::schliessen, 2},    {tat::zeiger, 12},      {tat::zeiger_weg, 4},
-    {tat::ziehen, 9},       {tat::haupt_ziehen, 2}, {tat::haupt_groesse, 2}, {tat::tab, 4},          {tat::menue, 5},
-    {tat::menue_zu, 2},     {tat::neu_berechnen, 1}, {tat::neu_einlesen, 2}, {tat::neustart, 1},
-};
-constexpr int gewichte()
+using gewichte = std::array<int, std::size_t(tat::anzahl)>;
+// clang-format off
+constexpr gewichte k_wechselnd = {
+//  planet anflug abflug sprung mission abgabe prospekt andocken fc_sprung fc_abbruch faellige wegpunkte schliessen
+    8,     10,    3,     3,     8,      6,     5,       4,       2,        1,         2,       2,        2,
+//  zeiger zeiger_weg ziehen haupt_ziehen haupt_groesse tab menue menue_zu neu_berechnen neu_einlesen neustart
+    12,    4,         9,     2,           2,            4,  5,    2,       1,            2,           1};
+constexpr gewichte k_voll = {
+    10,    15,    1,     2,     10,     6,     6,       4,       3,        0,         3,       3,        0,
+    12,    3,         6,     1,           1,            4,  5,    1,       1,            2,           1};
+// clang-format on
+constexpr bool hundert(const gewichte& g)
 {
     int n = 0;
-    for (const tat_zeile& z : k_taten)
-        n += z.gewicht;
-    return n;
+    for (const int x : g)
+        n += x;
+    return n == 100;
 }
-static_assert(gewichte() == 100, "k_taten: the weights make 100");
+static_assert(hundert(k_wechselnd) && hundert(k_voll), "the weights of an evening make 100");
 
 // The windows of the menu an evening opens, with their keys.
 struct menue_art {
@@ -721,7 +726,8 @@ QString art_des_befunds(const QString& b)
 // evening's, and what it keeps from step to step for them.
 class zufallsabend {
 public:
-    zufallsabend(spiel& s, spielabend& a, quint32 saat) : m_spiel(s), m_a(a), m_zufall(saat)
+    zufallsabend(spiel& s, spielabend& a, quint32 saat, bool voll)
+        : m_spiel(s), m_a(a), m_zufall(saat), m_gewichte(voll ? &k_voll : &k_wechselnd)
     {
         m_a.reihe_immer_pruefen(false);
         m_a.ergaenze = [this](QList<stand>& l) { ergaenzen(l); };
@@ -738,10 +744,10 @@ public:
         const int w = int(m_zufall.bounded(100));
         const quint32 a = m_zufall.generate(), b = m_zufall.generate();
         tat t = tat::planet;
-        for (int summe = 0; const tat_zeile& z : k_taten) {
-            summe += z.gewicht;
+        for (int summe = 0, i = 0; i < int(tat::anzahl); ++i) {
+            summe += (*m_gewichte)[std::size_t(i)];
             if (w < summe) {
-                t = z.t;
+                t = tat(i);
                 break;
             }
         }
@@ -979,11 +985,14 @@ private:
                 reihe_merken();
             });
             return;
+        case tat::anzahl: return;
         }
     }
 
 public:
     AufzeichnendeDienste* m_dienste = nullptr;
+    // The windows over the game open after a step, on the average.
+    double fenster_je_schritt() const { return m_schritte ? double(m_offen) / m_schritte : 0; }
 
 private:
     void zeiger(QPoint p)
@@ -1188,11 +1197,9 @@ private:
         const abend::abend_blick b{m_a.zelle(), schritt, m_a.frei(), jetzt, frei_halten, menue, titel(), reihen_raum()};
         m_a.fehler += abend::heim_befunde(b) + abend::reihen_befunde(b) + abend::titel_befunde(b);
         hoehen_pruefen(schritt);
-        if (qEnvironmentVariableIsSet("KORVANE_ABEND_REITER_ZAEHLEN"))
-            for (const stand& s : jetzt)
-                for (const teil& r : m_a.frei_halten(spielabend::teile::seite) + m_a.frei_halten(spielabend::teile::andere_seiten))
-                    if (!s.vom_spieler && !s.rahmen.isEmpty() && s.rahmen.intersects(r.rahmen))
-                        qInfo().noquote() << "REITER" << schritt << s.name << r.name;
+        // How full the screen was: the windows open after the step.
+        m_offen += int(std::count_if(jetzt.begin(), jetzt.end(), [](const stand& s) { return !s.rahmen.isEmpty(); }));
+        ++m_schritte;
         // What each keeps as its own place for the next steps.
         const auto frei_dort = [&](int i, const QRect& r) {
             if (!m_a.frei().contains(r))
@@ -1228,11 +1235,14 @@ private:
     spiel& m_spiel;
     spielabend& m_a;
     QRandomGenerator m_zufall;
+    const gewichte* m_gewichte;
     QHash<int, QRect> m_heim;
     QHash<int, QPoint> m_reihe;
     QRect m_haupt_zuletzt;
     QPoint m_zeiger;
     int m_naechstes_system = 0;
+    int m_offen = 0;
+    int m_schritte = 0;
 };
 
 }
@@ -1335,21 +1345,28 @@ void tst_zufallsabende::abende()
         uhr.start();
         qInfo().noquote() << QStringLiteral("Abend %1 in %2 beginnt: %3").arg(saat).arg(name, nochmals(name, saat));
         QStringList fehler;
+        double fenster = 0;
         {
             schirm_dienste dienste;
             spiel s(systeme);
-            // The seed's first number: docked with missions at the start, or arriving.
-            const bool angedockt = QRandomGenerator(saat ^ 0x9e3779b9u).bounded(3) == 0;
+            // Drawn from the seed besides the steps: docked with missions at the start, or
+            // arriving; a full evening, or one of comings and goings.
+            QRandomGenerator art(saat ^ 0x9e3779b9u);
+            const bool angedockt = art.bounded(3) == 0;
+            const bool voll = art.bounded(2) == 0;
             s.starten(familie, z.desktop, z.einstellung, angedockt);
             spielabend a(QStringLiteral("%1, Saat %2").arg(name).arg(saat), s.m_frei);
             a.haupt = s.m_haupt;
-            zufallsabend abend(s, a, saat);
+            zufallsabend abend(s, a, saat, voll);
             abend.m_dienste = &dienste;
-            a.schritt(angedockt ? QStringLiteral("0 Programm gestartet, angedockt mit Missionen") : QStringLiteral("0 Programm gestartet"), [] {
+            a.schritt(QStringLiteral("0 Programm gestartet%1%2")
+                          .arg(angedockt ? QStringLiteral(", angedockt mit Missionen") : QString(), voll ? QStringLiteral(", ein voller Abend") : QString()),
+                      [] {
                 static_cast<void>(QTest::qWaitFor([] { return offenes(fenster::hval_explorer) != nullptr; }, 10000));
             });
             for (int n = 1; n <= schritte; ++n)
                 abend.schritt(n);
+            fenster = abend.fenster_je_schritt();
             // Each finding once: one that stays over several steps is told at its first.
             QSet<QString> schon;
             for (const QString& f : std::as_const(a.fehler)) {
@@ -1373,7 +1390,13 @@ void tst_zufallsabende::abende()
         QStringList bilanz;
         for (auto it = arten.cbegin(); it != arten.cend(); ++it)
             bilanz << QStringLiteral("%1=%2").arg(it.key()).arg(it.value());
-        const QString zeile = QStringLiteral("%1\t%2\t%3\t%4\t%5").arg(name).arg(saat).arg(schritte).arg(uhr.elapsed() / 1000.0, 0, 'f', 1).arg(bilanz.join(u';'));
+        const QString zeile = QStringLiteral("%1\t%2\t%3\t%4\t%5\t%6")
+                                  .arg(name)
+                                  .arg(saat)
+                                  .arg(schritte)
+                                  .arg(uhr.elapsed() / 1000.0, 0, 'f', 1)
+                                  .arg(bilanz.join(u';'))
+                                  .arg(fenster, 0, 'f', 1);
         qInfo().noquote() << QStringLiteral("Abend %1 in %2: %3 Schritte, %4 s, %5 Befunde").arg(saat).arg(name).arg(schritte).arg(uhr.elapsed() / 1000.0, 0, 'f', 1).arg(fehler.size());
         if (const QString datei = qEnvironmentVariable("KORVANE_ABEND_BILANZ"); !datei.isEmpty()) {
             QFile f(datei);
