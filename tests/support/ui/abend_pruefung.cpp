@@ -106,7 +106,7 @@ QStringList lage_befunde(const schritt_lage& s)
         // What a place for it spares: `teile`, what must stay free, the tab strips and the others.
         const auto zu_meiden = [&](const QList<teil>& teile) {
             QList<QRect> meiden;
-            for (const teil& m : s.frei_halten + s.reiter + s.verborgen_frei + teile)
+            for (const teil& m : s.frei_halten + s.reiter + s.verborgen_frei + teile + (a.reihen_oben ? QList<teil>() : s.reihen_raum))
                 meiden << m.rahmen;
             for (qsizetype j = 0; j < n; ++j)
                 if (j != i && offen(s.nachher.at(j)))
@@ -124,7 +124,8 @@ QStringList lage_befunde(const schritt_lage& s)
         // Of the windows that opened, moved or changed size in the step, but those that go with
         // the pointer: the others stand where they stood, as they must.
         const bool geaendert = i >= s.vorher.size() || s.vorher.at(i).rahmen != a.rahmen;
-        if (!a.vom_spieler && !a.folgt_dem_zeiger && geaendert) {
+        const bool in_der_reihe = a.reihen_oben && a.rahmen == a.heim;
+        if (!a.vom_spieler && !a.folgt_dem_zeiger && geaendert && !in_der_reihe) {
             QStringList darunter;
             for (const teil& t : s.menue_bedienelemente)
                 if (a.rahmen.intersects(t.rahmen))
@@ -204,7 +205,7 @@ QStringList wege_befunde(const schritt_lage& s)
         if (weg <= weite)
             continue;
         QList<QRect> meiden;
-        for (const teil& t : s.frei_halten + s.reiter + s.verborgen_frei)
+        for (const teil& t : s.frei_halten + s.reiter + s.verborgen_frei + (a.reihen_oben ? QList<teil>() : s.reihen_raum))
             meiden << t.rahmen;
         for (qsizetype j = 0; j < n; ++j)
             if (j != i && offen(s.nachher.at(j)))
@@ -231,7 +232,7 @@ QList<QRect> zu_meiden(const abend_blick& b, qsizetype i, const QList<teil>& tei
     for (qsizetype j = 0; j < b.jetzt.size(); ++j)
         if (j != i && offen(b.jetzt.at(j)))
             meiden << b.jetzt.at(j).rahmen;
-    for (const teil& t : b.frei_halten + teile)
+    for (const teil& t : b.frei_halten + teile + (b.jetzt.at(i).reihen_oben ? QList<teil>() : b.reihen_raum))
         meiden << t.rahmen;
     return meiden;
 }

@@ -71,6 +71,9 @@ struct schritt_lage {
     // where a window of the menu is there for a while).
     QList<teil> menue_bedienelemente = {};
     QList<teil> haupt_bedienelemente = {};
+    // The room the row at the top keeps for its windows, also while they are closed: a place
+    // there is none for the others.
+    QList<teil> reihen_raum = {};
 };
 
 // What an evening that goes on beyond a script checks after each step besides, from the frames as
@@ -92,6 +95,7 @@ struct abend_blick {
     QList<teil> frei_halten;
     QList<teil> menue_bedienelemente = {};
     QList<teil> titel = {};
+    QList<teil> reihen_raum = {};
 };
 QStringList heim_befunde(const abend_blick& b);
 QStringList reihen_befunde(const abend_blick& b);

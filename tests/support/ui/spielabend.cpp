@@ -253,7 +253,8 @@ void spielabend::schritt(const QString& name, const std::function<void()>& tun, 
                           frei_halten(teile::seite),
                           frei_halten(teile::andere_seiten),
                           bedienelemente(),
-                          bedienelemente(true)};
+                          bedienelemente(true),
+                          reihen_raum ? reihen_raum() : QList<teil>()};
     fehler += abend::befunde(s);
     if (m_reihe_pruefen)
         reihe_pruefen(name);
@@ -317,7 +318,7 @@ void spielabend::bios_neben_der_zeile(const QString& schritt, const QRect& zeile
     for (int i = 0; i < jetzt.size(); ++i)
         if (i != k_bios && !jetzt.at(i).rahmen.isEmpty())
             andere << jetzt.at(i).rahmen;
-    for (const teil& t : alles_frei_zu_haltende())
+    for (const teil& t : alles_frei_zu_haltende() + (reihen_raum ? reihen_raum() : QList<teil>()))
         frei_und_andere << t.rahmen;
     frei_und_andere += andere;
     const int mitte = zeile.center().y();
@@ -333,6 +334,9 @@ void spielabend::bios_neben_der_zeile(const QString& schritt, const QRect& zeile
     QList<QRect> ganz_frei = andere;
     if (haupt)
         ganz_frei << x_rahmen_von(haupt);
+    if (reihen_raum)
+        for (const teil& t : reihen_raum())
+            ganz_frei << t.rahmen;
     const bool platz_daneben = abend::platz_im_bereich(b.size(), links, m_frei, ganz_frei)
                                || abend::platz_im_bereich(b.size(), rechts, m_frei, ganz_frei);
     if (platz_daneben && !daneben(b)) {

@@ -72,6 +72,9 @@ public:
     // each belongs, as an evening that keeps it knows).
     QList<abend::stand> staende() const;
     std::function<void(QList<abend::stand>&)> ergaenze;
+    // The room the row at the top keeps for its windows, as an evening that knows it says (none:
+    // the windows keep clear of it by themselves).
+    std::function<QList<abend::teil>()> reihen_raum;
 
     // What of the main window must stay free: of its frame (`teile::rahmen`) its title and menu
     // bars, its tab strip, "?" buttons and error line; the tab strips and "?" buttons of its page

@@ -34,12 +34,15 @@
 //   KORVANE_ABENDE (default 1) evenings of seeds drawn from the time.
 // KORVANE_ABEND_SCHRITTE sets the steps of an evening (default 24); KORVANE_ABEND_BILANZ names a
 // file each evening appends its figures to (one line: cell, seed, steps, seconds, findings by
-// kind). With KORVANE_BILDER_ORDNER naming a folder, the screen is drawn there after every step.
+// kind, windows over the game open after a step on the average). With KORVANE_BILDER_ORDNER
+// naming a folder, the screen is drawn there after every step.
 
 #include "bgs/bgs_auswertung.h"
 #include "bgs/tick_quellen.h"
 #include "core/aenderungs_meldungen.h"
+#include "core/ed_mission.h"
 #include "core/event_auswertung_zustand.h"
+#include "core/fenster_vorgaben.h"
 #include "core/textdaten.h"
 #include "core/uhr.h"
 #include "core/zentrale_variablen_festlegungen.h"
@@ -87,9 +90,11 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QWindow>
 #include <QtTest>
 
+#include <array>
 #include <functional>
 
 using namespace korvane_test;
@@ -244,8 +249,10 @@ public:
     bool im_anflug() const { return !m_anflug.isEmpty(); }
 
     // The first start over the folder, the main window shown as the start shows it, the settings
-    // that keep "Interessante Planeten" open.
-    void starten(const QString& familie, int desktop, int einstellung)
+    // that keep "Interessante Planeten" open. The commander arrives in the first system, or, with
+    // `angedockt`, is docked there with two missions taken before the start, one of which asks
+    // for goods the station's market sells.
+    void starten(const QString& familie, int desktop, int einstellung, bool angedockt)
     {
         m_familie = familie;
         m_desktop = desktop;
@@ -258,9 +265,29 @@ public:
         zeile_um(QStringLiteral("11:00:00"), QStringLiteral(R"("event":"Fileheader", "part":1, "language":"English/UK", "Odyssey":true, "gameversion":"4.0.0.1904", "build":"r308767/r0 ")"));
         zeile_um(QStringLiteral("11:00:05"), QStringLiteral(R"("event":"Commander", "FID":"F%1", "Name":"Abendgast")").arg(k_fid));
         zeile_um(QStringLiteral("11:00:06"), QStringLiteral(R"("event":"LoadGame", "FID":"F%1", "Commander":"Abendgast", "Horizons":true, "Odyssey":true, "Ship":"Mandalay", "ShipID":35, "GameMode":"Solo", "Credits":1000000, "Loan":0)").arg(k_fid));
-        m_datei = m_ordner.schreibe(k_journal, vorher);
         m_system = 0;
         m_gezeigt = 0;
+        m_angedockt = angedockt;
+        if (angedockt) {
+            m_uhr = QDateTime(k_tag, QTime(11, 10), QTimeZone::utc());
+            for (const QByteArray& z : QList<QByteArray>{system().sprung} + system().sterne)
+                vorher += umgestempelt(z) + "\r\n";
+            m_uhr = QDateTime(k_tag, QTime(11, 20), QTimeZone::utc());
+            vorher += QStringLiteral(R"({ "timestamp":"%1", %2 })").arg(zeit_text(), andock_rest()).toUtf8() + "\r\n";
+            vorher += QStringLiteral(R"({ "timestamp":"%1", %2 })").arg(zeit_text(), missions_rest(5, true)).toUtf8() + "\r\n";
+            vorher += QStringLiteral(R"({ "timestamp":"%1", %2 })").arg(zeit_text(), missions_rest(20, false)).toUtf8() + "\r\n";
+            m_uhr = QDateTime(k_tag, QTime(11, 30), QTimeZone::utc());
+            markt_datei();
+            vorher += QStringLiteral(R"({ "timestamp":"%1", %2 })").arg(zeit_text(), markt_rest()).toUtf8() + "\r\n";
+            m_uhr = QDateTime(k_tag, QTime(12, 0), QTimeZone::utc());
+        }
+        m_datei = m_ordner.schreibe(k_journal, vorher);
+        // The game writes its status file from its start on.
+        m_ordner.schreibe(QStringLiteral("Status.json"),
+                          QStringLiteral(R"({ "timestamp":"%1", "event":"Status", "Flags":%2, "Fuel":{ "FuelMain":16.0, "FuelReservoir":0.5 } })")
+                              .arg(zeit_text())
+                              .arg(angedockt ? 16842765 : 16777240)
+                              .toUtf8());
         grundeinstellung();
         neuberechnung_test::erster_start_vorbereiten(k_tag, m_ordner, m_daten, horizon());
         neuberechnung_test::alle_daten_pfade(m_daten);
@@ -269,12 +296,14 @@ public:
         einstellungen();
         Uhr::setze_jetzt(m_uhr);
         haupt_zeigen(false);
+        // The read-in, then the start as the main window runs it once the read-in has ended.
         Erster_start::daten_neu_einlesen_starten(horizon(), Uhr::jetzt_utc(), [] {});
-        neuberechnung_test::erster_start_zu_ende();
-        einstellungen();
-        emit aenderungs_meldungen::spiel_zustand().haupt_tabs_aktiv(true);
+        while (Journal_neuaufbau::timer_datiere_datenbank_auf_Action()) {
+        }
+        gestartet();
         // In the first system, as the commander arrives.
-        springen(0);
+        if (!angedockt)
+            springen(0);
     }
 
     // The program's end and a start over its saved data: the windows' places kept as the quit
@@ -301,10 +330,9 @@ public:
         schrift();
         neuberechnung_test::ticks_setzen(neuberechnung_test::ticks_bis(k_tag));
         haupt_zeigen(true);
-        Programm_start::timer_Starte_programm_Action([] { Grund_funktionen::Starte_datei_ueberwachung(); });
-        Ticks_neuberechnung::zu_ende_fuehren();
-        einstellungen();
-        m_angedockt = false;
+        // The tick times are there: the start's timer runs the start.
+        emit Periodische_auswertung::meldungen().start_ablauf_anstossen();
+        gestartet();
         m_fc_springt = false;
     }
 
@@ -315,13 +343,7 @@ public:
         schreibe(QStringLiteral(R"({ "timestamp":"%1", %2 })").arg(zeit_text(), rest).toUtf8());
     }
     // One of the source journal's lines, as written now.
-    void zeile(const QByteArray& quelle)
-    {
-        static const QRegularExpression stempel(QStringLiteral("\"timestamp\":\"[^\"]*\""));
-        QString z = QString::fromUtf8(quelle);
-        z.replace(stempel, QStringLiteral("\"timestamp\":\"%1\"").arg(zeit_text()));
-        schreibe(z.toUtf8());
-    }
+    void zeile(const QByteArray& quelle) { schreibe(umgestempelt(quelle)); }
     void lesen()
     {
         Live_leser::letzte_datei_auf_veraenderung_pruefen();
@@ -399,18 +421,7 @@ public:
     // A mission taken, due in `stunden` hours; with `ware`, one that asks for 12 t of gold.
     void mission(int stunden, bool ware)
     {
-        const qint64 id = 900000000 + (++m_missions_nummer);
-        m_missionen << id;
-        const QString ablauf = m_uhr.addSecs(stunden * 3600).toString(QStringLiteral("yyyy-MM-ddThh:mm:ss'Z'"));
-        if (ware)
-            zeile(QStringLiteral(R"("event":"MissionAccepted", "Faction":"Bleia Dryiae Partei", "Name":"Mission_Collect_name", "LocalisedName":"Beschaffe 12 Einheiten Gold", "Commodity":"$Gold_Name;", "Commodity_Localised":"Gold", "Count":12, "Expiry":"%1", "Wing":false, "Influence":"++", "Reputation":"+", "Reward":250000, "MissionID":%2)")
-                      .arg(ablauf)
-                      .arg(id));
-        else
-            zeile(QStringLiteral(R"("event":"MissionAccepted", "Faction":"Bleia Dryiae Partei", "Name":"Mission_Courier_name", "LocalisedName":"Bring die Daten nach %3", "DestinationSystem":"%3", "DestinationStation":"Abendstern", "Expiry":"%1", "Wing":false, "Influence":"+", "Reputation":"+", "Reward":80000, "MissionID":%2)")
-                      .arg(ablauf)
-                      .arg(id)
-                      .arg(system().name));
+        zeile(missions_rest(stunden, ware));
         lesen();
     }
     void mission_abgegeben(int n)
@@ -437,14 +448,9 @@ public:
     void andocken()
     {
         m_angedockt = true;
-        zeile(QStringLiteral(R"("event":"Docked", "StationName":"Abendstern", "StationType":"Coriolis", "StarSystem":"%1", "SystemAddress":%2, "MarketID":3226858240, "StationFaction":{ "Name":"Bleia Dryiae Partei" })")
-                  .arg(system().name)
-                  .arg(system().adresse));
-        const QString markt = QStringLiteral(R"({ "timestamp":"%1", "event":"Market", "MarketID":3226858240, "StationName":"Abendstern", "StationType":"Coriolis", "StarSystem":"%2", "Items":[ { "id":128049202, "Name":"$gold_name;", "Name_Localised":"Gold", "Category":"$MARKET_category_metals;", "Category_Localised":"Metals", "BuyPrice":48000, "SellPrice":47000, "MeanPrice":47600, "StockBracket":2, "DemandBracket":0, "Stock":340, "Demand":0, "Consumer":false, "Producer":true, "Rare":false } ] })")
-                                  .arg(zeit_text(), system().name);
-        m_ordner.schreibe(QStringLiteral("Market.json"), markt.toUtf8());
-        zeile(QStringLiteral(R"("event":"Market", "MarketID":3226858240, "StationName":"Abendstern", "StationType":"Coriolis", "StarSystem":"%1")")
-                  .arg(system().name));
+        zeile(andock_rest());
+        markt_datei();
+        zeile(markt_rest());
         lesen();
     }
     void abdocken()
@@ -474,6 +480,46 @@ private:
 
     static QString horizon() { return QString::number(Journal_neuaufbau::k_tag_start_horizon); }
     QString zeit_text() const { return m_uhr.toString(QStringLiteral("yyyy-MM-ddThh:mm:ss'Z'")); }
+    QByteArray umgestempelt(const QByteArray& quelle) const
+    {
+        static const QRegularExpression stempel(QStringLiteral("\"timestamp\":\"[^\"]*\""));
+        QString z = QString::fromUtf8(quelle);
+        z.replace(stempel, QStringLiteral("\"timestamp\":\"%1\"").arg(zeit_text()));
+        return z.toUtf8();
+    }
+    // The lines of a mission taken now, due in `stunden` hours (with `ware`, one that asks for
+    // 12 t of gold), of docking at the station "Abendstern", of its market; the market's file as
+    // the game writes it just before that line.
+    QString missions_rest(int stunden, bool ware)
+    {
+        const qint64 id = 900000000 + (++m_missions_nummer);
+        m_missionen << id;
+        const QString ablauf = m_uhr.addSecs(stunden * 3600).toString(QStringLiteral("yyyy-MM-ddThh:mm:ss'Z'"));
+        if (ware)
+            return QStringLiteral(R"("event":"MissionAccepted", "Faction":"Bleia Dryiae Partei", "Name":"Mission_Collect_name", "LocalisedName":"Beschaffe 12 Einheiten Gold", "Commodity":"$Gold_Name;", "Commodity_Localised":"Gold", "Count":12, "Expiry":"%1", "Wing":false, "Influence":"++", "Reputation":"+", "Reward":250000, "MissionID":%2)")
+                .arg(ablauf)
+                .arg(id);
+        return QStringLiteral(R"("event":"MissionAccepted", "Faction":"Bleia Dryiae Partei", "Name":"Mission_Courier_name", "LocalisedName":"Bring die Daten nach %3", "DestinationSystem":"%3", "DestinationStation":"Abendstern", "Expiry":"%1", "Wing":false, "Influence":"+", "Reputation":"+", "Reward":80000, "MissionID":%2)")
+            .arg(ablauf)
+            .arg(id)
+            .arg(system().name);
+    }
+    QString andock_rest() const
+    {
+        return QStringLiteral(R"("event":"Docked", "StationName":"Abendstern", "StationType":"Coriolis", "StarSystem":"%1", "SystemAddress":%2, "MarketID":3226858240, "StationFaction":{ "Name":"Bleia Dryiae Partei" })")
+            .arg(system().name)
+            .arg(system().adresse);
+    }
+    QString markt_rest() const
+    {
+        return QStringLiteral(R"("event":"Market", "MarketID":3226858240, "StationName":"Abendstern", "StationType":"Coriolis", "StarSystem":"%1")").arg(system().name);
+    }
+    void markt_datei()
+    {
+        const QString markt = QStringLiteral(R"({ "timestamp":"%1", "event":"Market", "MarketID":3226858240, "StationName":"Abendstern", "StationType":"Coriolis", "StarSystem":"%2", "Items":[ { "id":128049202, "Name":"$gold_name;", "Name_Localised":"Gold", "Category":"$MARKET_category_metals;", "Category_Localised":"Metals", "BuyPrice":48000, "SellPrice":47000, "MeanPrice":47600, "StockBracket":2, "DemandBracket":0, "Stock":340, "Demand":0, "Consumer":false, "Producer":true, "Rare":false } ] })")
+                                  .arg(zeit_text(), system().name);
+        m_ordner.schreibe(QStringLiteral("Market.json"), markt.toUtf8());
+    }
 
     void schreibe(const QByteArray& z)
     {
@@ -527,8 +573,21 @@ private:
         zvf::flag_einst_zeige_Prospektor_fenster = true;
         zvf::w_max_anz_akt_prospektoren = 4;
         zvf::flag_hilfe_ist_da = true;
+        zvf::flag_einst_zeige_start_anz_fael_mis = true;
         Routenbearbeitung::flag_zeige_kurs_window = true;
         Routenbearbeitung::flag_zeige_fc_sprungfenster = true;
+    }
+    // Once the main window's start timer has run the start (its scheduler runs from then on) and
+    // the start's recompute of the week has ended.
+    void gestartet()
+    {
+        const auto laeuft = [this] {
+            const auto* t = m_haupt ? m_haupt->findChild<QTimer*>(QStringLiteral("timer_periodische_tickauswertung")) : nullptr;
+            return t && t->isActive();
+        };
+        static_cast<void>(QTest::qWaitFor(laeuft, 30000));
+        static_cast<void>(QTest::qWaitFor([] { return !Ticks_neuberechnung::laeuft() && !Journal_neuaufbau::laeuft(); }, 60000));
+        einstellungen();
     }
     void haupt_zeigen(bool tabs_aktiv)
     {
@@ -569,30 +628,33 @@ private:
 
 // ---- the evening ----
 
-// What the game and the player may do in a step, and how often, out of 100.
+// What the game and the player may do in a step, and how often, out of 100: in an evening of
+// comings and goings, and in a full one, where the player closes nothing himself and leaves
+// every window open that play opens (the screen fills, and the windows stand over more of the
+// main window).
 enum class tat {
     planet, anflug, abflug, sprung, mission, abgabe, prospekt, andocken, fc_sprung, fc_abbruch, faellige, wegpunkte, schliessen,
-    zeiger, zeiger_weg, ziehen, haupt_ziehen, haupt_groesse, tab, menue, menue_zu, neu_berechnen, neu_einlesen, neustart
+    zeiger, zeiger_weg, ziehen, haupt_ziehen, haupt_groesse, tab, menue, menue_zu, neu_berechnen, neu_einlesen, neustart, anzahl
 };
-struct tat_zeile {
-    tat t;
-    int gewicht;
-};
-constexpr tat_zeile k_taten[] = {
-    {tat::planet, 10},      {tat::anflug, 8},      {tat::abflug, 4},       {tat::sprung, 4},       {tat::mission, 6},
-    {tat::abgabe, 3},       {tat::prospekt, 6},    {tat::andocken, 5},     {tat::fc_sprung, 2},    {tat::fc_abbruch, 2},
-    {tat::faellige, 2},     {tat::wegpunkte, 2},   {tat::schliessen, 3},   {tat::zeiger, 12},      {tat::zeiger_weg, 4},
-    {tat::ziehen, 9},       {tat::haupt_ziehen, 2}, {tat::haupt_groesse, 2}, {tat::tab, 4},       {tat::menue, 4},
-    {tat::menue_zu, 3},     {tat::neu_berechnen, 1}, {tat::neu_einlesen, 1}, {tat::neustart, 1},
-};
-constexpr int gewichte()
+using gewichte = std::array<int, std::size_t(tat::anzahl)>;
+// clang-format off
+constexpr gewichte k_wechselnd = {
+//  planet anflug abflug sprung mission abgabe prospekt andocken fc_sprung fc_abbruch faellige wegpunkte schliessen
+    8,     10,    3,     3,     8,      6,     5,       4,       2,        1,         2,       2,        2,
+//  zeiger zeiger_weg ziehen haupt_ziehen haupt_groesse tab menue menue_zu neu_berechnen neu_einlesen neustart
+    12,    4,         9,     2,           2,            4,  5,    2,       1,            2,           1};
+constexpr gewichte k_voll = {
+    10,    15,    1,     2,     10,     6,     6,       4,       3,        0,         3,       3,        0,
+    12,    3,         6,     1,           1,            4,  5,    1,       1,            2,           1};
+// clang-format on
+constexpr bool hundert(const gewichte& g)
 {
     int n = 0;
-    for (const tat_zeile& z : k_taten)
-        n += z.gewicht;
-    return n;
+    for (const int x : g)
+        n += x;
+    return n == 100;
 }
-static_assert(gewichte() == 100, "k_taten: the weights make 100");
+static_assert(hundert(k_wechselnd) && hundert(k_voll), "the weights of an evening make 100");
 
 // The windows of the menu an evening opens, with their keys.
 struct menue_art {
@@ -644,10 +706,10 @@ QString art_des_befunds(const QString& b)
         {"Titelleiste von", "Titelleiste nicht auf dem Bildschirm"},
         {"nicht ganz auf dem Bildschirm", "nicht auf dem Bildschirm"},
         {"des Hauptfensters", "über dem frei zu Haltenden"},
+        {"gewachsen:", "zu weit gewachsen"},
         {"wo in", "über einem Menüfenster, wo Platz ist"},
         {"ohne sich zu ändern", "ohne Grund verschoben"},
         {"ohne eine Ecke", "Ecke beim Schrumpfen nicht behalten"},
-        {"gewachsen:", "zu weit gewachsen"},
         {"nicht neben der Zeile", "Bio-Daten im System fern der Zeile"},
         {"von der Zeile", "Bio-Daten im System fern der Zeile"},
         {"nicht offen", "Bio-Daten im System nicht offen"},
@@ -664,10 +726,12 @@ QString art_des_befunds(const QString& b)
 // evening's, and what it keeps from step to step for them.
 class zufallsabend {
 public:
-    zufallsabend(spiel& s, spielabend& a, quint32 saat) : m_spiel(s), m_a(a), m_zufall(saat)
+    zufallsabend(spiel& s, spielabend& a, quint32 saat, bool voll)
+        : m_spiel(s), m_a(a), m_zufall(saat), m_gewichte(voll ? &k_voll : &k_wechselnd)
     {
         m_a.reihe_immer_pruefen(false);
         m_a.ergaenze = [this](QList<stand>& l) { ergaenzen(l); };
+        m_a.reihen_raum = [this] { return reihen_raum(); };
         m_a.immer_pruefen([this](const QString& schritt, const QList<stand>& vorher) { nach_dem_schritt(schritt, vorher); });
         m_haupt_zuletzt = x_rahmen_von(m_a.haupt);
         reihe_merken();
@@ -680,10 +744,10 @@ public:
         const int w = int(m_zufall.bounded(100));
         const quint32 a = m_zufall.generate(), b = m_zufall.generate();
         tat t = tat::planet;
-        for (int summe = 0; const tat_zeile& z : k_taten) {
-            summe += z.gewicht;
+        for (int summe = 0, i = 0; i < int(tat::anzahl); ++i) {
+            summe += (*m_gewichte)[std::size_t(i)];
             if (w < summe) {
-                t = z.t;
+                t = tat(i);
                 break;
             }
         }
@@ -921,11 +985,14 @@ private:
                 reihe_merken();
             });
             return;
+        case tat::anzahl: return;
         }
     }
 
 public:
     AufzeichnendeDienste* m_dienste = nullptr;
+    // The windows over the game open after a step, on the average.
+    double fenster_je_schritt() const { return m_schritte ? double(m_offen) / m_schritte : 0; }
 
 private:
     void zeiger(QPoint p)
@@ -1031,6 +1098,36 @@ private:
         return platz;
     }
 
+    // The room the row keeps at the top, also while its windows are closed: from the first's left
+    // to the last's right, gaps included, each window at its place in the row at the size it
+    // draws (where it is closed, its design size at the run's factor) with a frame of the main
+    // window's title bar.
+    QList<teil> reihen_raum() const
+    {
+        static const QSize k_groessen[] = {{int(zvf::k_kompass_breite), int(zvf::k_kompass_hoehe)},
+                                               {int(zvf::k_weg_punkt_breite), int(zvf::k_weg_punkt_hoehe)},
+                                               {int(zvf::k_fc_routen_breite), int(zvf::k_fc_routen_hoehe)}};
+        if (!m_a.haupt)
+            return {};
+        const int titel = std::max(20, m_a.haupt->geometry().top() - x_rahmen_von(m_a.haupt).top());
+        QRect raum;
+        for (int i = 0; i < k_reihen_zahl; ++i) {
+            if (!m_reihe.contains(i))
+                continue;
+            if (const std::optional<QRect> p = reihen_platz(i)) {
+                raum |= *p;
+                continue;
+            }
+            const QSize g = massstab::px(k_groessen[i]);
+            const QPoint satz = m_reihe.value(i);
+            QRect platz(satz.x() - 1, std::max(satz.y(), m_a.frei().top() + titel) - titel, g.width() + 2, g.height() + titel + 5);
+            if (platz.intersects(x_rahmen_von(m_a.haupt)))
+                platz.moveTop(m_a.haupt->menuBar()->mapToGlobal(QPoint(0, m_a.haupt->menuBar()->height())).y());
+            raum |= platz;
+        }
+        return {{QStringLiteral("Platz der Reihe oben"), raum}};
+    }
+
     // The title bars of every window shown: the main window, the windows of its menu, the windows
     // over the game.
     QList<teil> titel() const
@@ -1097,9 +1194,12 @@ private:
         const QList<stand> jetzt = m_a.staende();
         const QList<teil> frei_halten = m_a.alles_frei_zu_haltende();
         const QList<teil> menue = m_a.bedienelemente();
-        const abend::abend_blick b{m_a.zelle(), schritt, m_a.frei(), jetzt, frei_halten, menue, titel()};
+        const abend::abend_blick b{m_a.zelle(), schritt, m_a.frei(), jetzt, frei_halten, menue, titel(), reihen_raum()};
         m_a.fehler += abend::heim_befunde(b) + abend::reihen_befunde(b) + abend::titel_befunde(b);
         hoehen_pruefen(schritt);
+        // How full the screen was: the windows open after the step.
+        m_offen += int(std::count_if(jetzt.begin(), jetzt.end(), [](const stand& s) { return !s.rahmen.isEmpty(); }));
+        ++m_schritte;
         // What each keeps as its own place for the next steps.
         const auto frei_dort = [&](int i, const QRect& r) {
             if (!m_a.frei().contains(r))
@@ -1135,11 +1235,14 @@ private:
     spiel& m_spiel;
     spielabend& m_a;
     QRandomGenerator m_zufall;
+    const gewichte* m_gewichte;
     QHash<int, QRect> m_heim;
     QHash<int, QPoint> m_reihe;
     QRect m_haupt_zuletzt;
     QPoint m_zeiger;
     int m_naechstes_system = 0;
+    int m_offen = 0;
+    int m_schritte = 0;
 };
 
 }
@@ -1242,19 +1345,28 @@ void tst_zufallsabende::abende()
         uhr.start();
         qInfo().noquote() << QStringLiteral("Abend %1 in %2 beginnt: %3").arg(saat).arg(name, nochmals(name, saat));
         QStringList fehler;
+        double fenster = 0;
         {
             schirm_dienste dienste;
             spiel s(systeme);
-            s.starten(familie, z.desktop, z.einstellung);
+            // Drawn from the seed besides the steps: docked with missions at the start, or
+            // arriving; a full evening, or one of comings and goings.
+            QRandomGenerator art(saat ^ 0x9e3779b9u);
+            const bool angedockt = art.bounded(3) == 0;
+            const bool voll = art.bounded(2) == 0;
+            s.starten(familie, z.desktop, z.einstellung, angedockt);
             spielabend a(QStringLiteral("%1, Saat %2").arg(name).arg(saat), s.m_frei);
             a.haupt = s.m_haupt;
-            zufallsabend abend(s, a, saat);
+            zufallsabend abend(s, a, saat, voll);
             abend.m_dienste = &dienste;
-            a.schritt(QStringLiteral("0 Programm gestartet"), [] {
+            a.schritt(QStringLiteral("0 Programm gestartet%1%2")
+                          .arg(angedockt ? QStringLiteral(", angedockt mit Missionen") : QString(), voll ? QStringLiteral(", ein voller Abend") : QString()),
+                      [] {
                 static_cast<void>(QTest::qWaitFor([] { return offenes(fenster::hval_explorer) != nullptr; }, 10000));
             });
             for (int n = 1; n <= schritte; ++n)
                 abend.schritt(n);
+            fenster = abend.fenster_je_schritt();
             // Each finding once: one that stays over several steps is told at its first.
             QSet<QString> schon;
             for (const QString& f : std::as_const(a.fehler)) {
@@ -1278,7 +1390,13 @@ void tst_zufallsabende::abende()
         QStringList bilanz;
         for (auto it = arten.cbegin(); it != arten.cend(); ++it)
             bilanz << QStringLiteral("%1=%2").arg(it.key()).arg(it.value());
-        const QString zeile = QStringLiteral("%1\t%2\t%3\t%4\t%5").arg(name).arg(saat).arg(schritte).arg(uhr.elapsed() / 1000.0, 0, 'f', 1).arg(bilanz.join(u';'));
+        const QString zeile = QStringLiteral("%1\t%2\t%3\t%4\t%5\t%6")
+                                  .arg(name)
+                                  .arg(saat)
+                                  .arg(schritte)
+                                  .arg(uhr.elapsed() / 1000.0, 0, 'f', 1)
+                                  .arg(bilanz.join(u';'))
+                                  .arg(fenster, 0, 'f', 1);
         qInfo().noquote() << QStringLiteral("Abend %1 in %2: %3 Schritte, %4 s, %5 Befunde").arg(saat).arg(name).arg(schritte).arg(uhr.elapsed() / 1000.0, 0, 'f', 1).arg(fehler.size());
         if (const QString datei = qEnvironmentVariable("KORVANE_ABEND_BILANZ"); !datei.isEmpty()) {
             QFile f(datei);

@@ -63,7 +63,7 @@ grep -h "QWARN.*Schritt „" "$ordner"/lauf_*.log | sed 's/^QWARN *: [^)]*) //' 
 
 awk -F'\t' -v dauer="$dauer" -v ordner="$ordner" '
     {
-        abende++; schritte += $3; sekunden += $4
+        abende++; schritte += $3; sekunden += $4; fenster += $6
         zelle_zeit[$1] += $4; zelle_zahl[$1]++
         if ($5 != "") {
             gescheitert++
@@ -72,7 +72,7 @@ awk -F'\t' -v dauer="$dauer" -v ordner="$ordner" '
         }
     }
     END {
-        printf "Abende: %d, Schritte: %d, gescheiterte Abende: %d, Zeit: %d s (%.1f s je Abend in seiner Zelle)\n", abende, schritte, gescheitert, dauer, abende ? sekunden / abende : 0
+        printf "Abende: %d, Schritte: %d, gescheiterte Abende: %d, Zeit: %d s (%.1f s je Abend in seiner Zelle), offene Fenster je Schritt: %.1f\n", abende, schritte, gescheitert, dauer, abende ? sekunden / abende : 0, abende ? fenster / abende : 0
         print "Befunde nach Art:"
         for (a in befunde) printf "  %s: %d\n", a, befunde[a]
         print "Sekunden je Abend nach Zelle:"
