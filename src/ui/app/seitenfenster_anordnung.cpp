@@ -577,6 +577,10 @@ bool steht_wie_angeordnet(const QWidget* w)
     return bei.isValid() && bei.toRect().topLeft() == w->geometry().topLeft();
 }
 
+// Whether `w` has been laid out since it opened: one that has not waits for its own layout, which
+// looks where it stood before it closed, and no other's layout moves it before that.
+bool gelegt(const QWidget* w) { return w->property(k_angeordnet).isValid(); }
+
 // Clear of the main window's parts that stay free, its pages' tab strips and "?" buttons and the
 // other windows over the game.
 bool frei(const fenster_anordnung::bedeckung& b)
@@ -1075,7 +1079,7 @@ void eingeklemmte_befreien()
     reihe_neu();
     for (const fenster f : k_teilnehmer) {
         QWidget* o = offenes_fenster(f);
-        if (!o || !o->isVisible() || vom_spieler_gelegt(o, satz_von(f)) || in_der_oberen_reihe(f))
+        if (!o || !o->isVisible() || vom_spieler_gelegt(o, satz_von(f)) || in_der_oberen_reihe(f) || !gelegt(o))
             continue;
         const QRect r = rahmen_von(o);
         const QList<hindernis> hindernisse = hindernisse_fuer(o, f, {}, {}, {});
@@ -1107,7 +1111,7 @@ void neben_dem_hauptfenster_neu()
     QSet<const QWidget*> ohne;
     for (const fenster f : k_teilnehmer) {
         QWidget* o = offenes_fenster(f);
-        if (!o || !o->isVisible() || vom_spieler_gelegt(o, satz_von(f)))
+        if (!o || !o->isVisible() || vom_spieler_gelegt(o, satz_von(f)) || !gelegt(o))
             continue;
         neu.append({o, f});
         ohne.insert(o);
@@ -1140,7 +1144,9 @@ void zuletzt_merken(QWidget* w, fenster f)
     auto* h = const_cast<QWidget*>(haupt_fenster());
     if (!h || !merkt_sich_den_platz(f) || vom_spieler_gelegt(w, satz_von(f)) || !steht_wie_angeordnet(w))
         return;
-    h->setProperty(zuletzt_name(f), QVariantList{geometrie_von(w), rahmen_von(h)});
+    // With the frame it had: the window opened again is not framed yet when it is laid out.
+    const QMargins m = rand_um(geometrie_von(w), rahmen_von(w));
+    h->setProperty(zuletzt_name(f), QVariantList{geometrie_von(w), rahmen_von(h), QVariantList{m.left(), m.top(), m.right(), m.bottom()}});
 }
 
 // As `w` opens: where it stood as it last closed beside the main window as that stands now, where
@@ -1152,11 +1158,14 @@ bool wieder_wo_es_stand(QWidget* w, fenster f)
     if (!h || !merkt_sich_den_platz(f))
         return false;
     const QVariantList z = h->property(zuletzt_name(f)).toList();
-    if (z.size() != 2 || z.at(1).toRect() != rahmen_von(h))
+    if (z.size() != 3 || z.at(1).toRect() != rahmen_von(h))
         return false;
     const QRect stand = z.at(0).toRect();
     const QPoint dort = stand.topLeft();
-    const QRect r = rahmen_um(w, QRect(dort, groesse_von(w)));
+    const QVariantList m = z.at(2).toList();
+    const QRect r = ist_gerahmt(w) || m.size() != 4
+                        ? rahmen_um(w, QRect(dort, groesse_von(w)))
+                        : QRect(dort, groesse_von(w)).marginsAdded(QMargins(m.at(0).toInt(), m.at(1).toInt(), m.at(2).toInt(), m.at(3).toInt()));
     const std::optional<QRect> raum = raum_fuer(r);
     if (!raum)
         return false;
@@ -1232,7 +1241,7 @@ void platz_machen_fuer(QWidget* w)
     const QRect r = rahmen_von(w);
     for (const fenster f : k_teilnehmer) {
         QWidget* o = offenes_fenster(f);
-        if (!o || o == w || !o->isVisible() || vom_spieler_gelegt(o, satz_von(f)) || !rahmen_von(o).intersects(r))
+        if (!o || o == w || !o->isVisible() || vom_spieler_gelegt(o, satz_von(f)) || !gelegt(o) || !rahmen_von(o).intersects(r))
             continue;
         if (const std::optional<ziel> z = ziel_fuer(o, f, {}, {}, {}, {}, o->geometry().topLeft()))
             setze_platz(o, z->platz + z->innen);
