@@ -647,6 +647,11 @@ constexpr gewichte k_voll = {
     10,    15,    1,     2,     10,     6,     6,       4,       3,        0,         3,       3,        0,
     12,    3,         6,     1,           1,            4,  5,    1,       1,            2,           1};
 // clang-format on
+// A full evening begins with everything play opens: a planet with signals and the approach to
+// it (the planet's bio window, the compass), a carrier jump, the capture of waypoints, missions
+// (the first asking for goods) and those due, a market with the goods, prospects.
+constexpr tat k_auftakt[] = {tat::planet,    tat::anflug,  tat::fc_sprung, tat::wegpunkte, tat::mission,
+                             tat::mission,   tat::faellige, tat::andocken, tat::prospekt,  tat::prospekt};
 constexpr bool hundert(const gewichte& g)
 {
     int n = 0;
@@ -742,15 +747,22 @@ public:
     void schritt(int n)
     {
         const int w = int(m_zufall.bounded(100));
-        const quint32 a = m_zufall.generate(), b = m_zufall.generate();
+        const quint32 a = m_zufall.generate();
+        quint32 b = m_zufall.generate();
         tat t = tat::planet;
-        for (int summe = 0, i = 0; i < int(tat::anzahl); ++i) {
-            summe += (*m_gewichte)[std::size_t(i)];
-            if (w < summe) {
-                t = tat(i);
-                break;
+        if (m_gewichte == &k_voll && n <= int(std::size(k_auftakt))) {
+            t = k_auftakt[n - 1];
+            // Its first mission asks for goods.
+            if (t == tat::mission && std::find(k_auftakt, k_auftakt + n - 1, tat::mission) == k_auftakt + n - 1)
+                b = 0;
+        } else
+            for (int summe = 0, i = 0; i < int(tat::anzahl); ++i) {
+                summe += (*m_gewichte)[std::size_t(i)];
+                if (w < summe) {
+                    t = tat(i);
+                    break;
+                }
             }
-        }
         t = moeglich(t);
         // The window positions editor keeps the rest of the program from the player's hand while
         // it is open: he closes it first to do anything else there.
