@@ -825,15 +825,27 @@ private:
             e.schritt(nr + QStringLiteral("Sprung ins nächste System"), [&] { s.springen(m_naechstes_system++ + 1); });
             return;
         case tat::mission: {
-            const int stunden = 1 + int(a % 28);
+            // One mission, or several from the board at once (a player flying for his faction
+            // takes a dozen in an evening).
+            const int anzahl = a % 4 == 0 ? 2 + int((a / 4) % 5) : 1;
+            const int stunden = 1 + int((a / 32) % 28);
             const bool ware = b % 3 == 0;
-            e.schritt(nr + QStringLiteral("Mission angenommen, fällig in %1 h%2").arg(stunden).arg(ware ? QStringLiteral(", mit Ware") : QString()),
-                      [&] { s.mission(stunden, ware); });
+            e.schritt(nr + (anzahl == 1 ? QStringLiteral("Mission angenommen, fällig in %1 h%2").arg(stunden).arg(ware ? QStringLiteral(", mit Ware") : QString())
+                                        : QStringLiteral("%1 Missionen angenommen, die erste fällig in %2 h").arg(anzahl).arg(stunden)),
+                      [&] {
+                          for (int i = 0; i < anzahl; ++i)
+                              s.mission(stunden + 3 * i, ware && i == 0);
+                      });
             return;
         }
-        case tat::abgabe:
-            e.schritt(nr + QStringLiteral("Mission abgegeben"), [&] { s.mission_abgegeben(int(a % 1000)); });
+        case tat::abgabe: {
+            const int anzahl = std::min(int(s.missionen().size()), 1 + int(b % 3));
+            e.schritt(nr + (anzahl == 1 ? QStringLiteral("Mission abgegeben") : QStringLiteral("%1 Missionen abgegeben").arg(anzahl)), [&] {
+                for (int i = 0; i < anzahl; ++i)
+                    s.mission_abgegeben(int((a + quint32(i)) % 1000));
+            });
             return;
+        }
         case tat::prospekt:
             e.schritt(nr + QStringLiteral("Prospekt"), [&] { s.prospekt(int(a % 1000)); });
             return;
@@ -976,17 +988,22 @@ private:
             e.schritt(nr + QStringLiteral("Alle Ticks neu berechnen"), [&] {
                 if (auto* k = e.haupt ? e.haupt->findChild<QPushButton*>(QStringLiteral("pb_tick_auswerten")) : nullptr)
                     klicke(k);
+                // It may begin on a timer: begun, or not within a second.
+                static_cast<void>(QTest::qWaitFor([] { return Ticks_neuberechnung::laeuft(); }, 1000));
                 if (!QTest::qWaitFor([] { return !Ticks_neuberechnung::laeuft(); }, 60000))
                     e.melde(nr, QStringLiteral("die Neuberechnung endet nicht in 60 s"));
             });
             return;
         case tat::neu_einlesen:
             e.schritt(nr + QStringLiteral("Alle Daten löschen und neu einlesen"), [&] {
-                if (auto* k = e.haupt ? e.haupt->findChild<QPushButton*>(QStringLiteral("pb_daten_neu_einlesen")) : nullptr) {
-                    m_dienste->antworte(QStringLiteral("frage_ja_nein"), true);
-                    klicke(k);
-                }
-                if (!QTest::qWaitFor([] { return !Journal_neuaufbau::laeuft() && !Ticks_neuberechnung::laeuft(); }, 120000))
+                auto* k = e.haupt ? e.haupt->findChild<QPushButton*>(QStringLiteral("pb_daten_neu_einlesen")) : nullptr;
+                if (!k)
+                    return;
+                m_dienste->antworte(QStringLiteral("frage_ja_nein"), true);
+                klicke(k);
+                // The rebuild runs on the main window's timer, its buttons greyed out until its end;
+                // the recompute of the week follows it.
+                if (!QTest::qWaitFor([&] { return k->isEnabled() && !Journal_neuaufbau::laeuft() && !Ticks_neuberechnung::laeuft(); }, 120000))
                     e.melde(nr, QStringLiteral("das Neueinlesen endet nicht in 120 s"));
             });
             return;
