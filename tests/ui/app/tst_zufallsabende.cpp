@@ -644,7 +644,7 @@ constexpr gewichte k_wechselnd = {
 //  zeiger zeiger_weg ziehen haupt_ziehen haupt_groesse tab menue menue_zu neu_berechnen neu_einlesen neustart
     12,    4,         9,     2,           2,            4,  5,    2,       1,            2,           1};
 constexpr gewichte k_voll = {
-    10,    15,    1,     2,     10,     6,     6,       4,       3,        0,         3,       3,        0,
+    10,    14,    1,     2,     14,     4,     6,       4,       3,        0,         3,       2,        0,
     12,    3,         6,     1,           1,            4,  5,    1,       1,            2,           1};
 // clang-format on
 // A full evening begins with everything play opens: a planet with signals and the approach to
@@ -783,6 +783,7 @@ private:
         case tat::abflug: return m_spiel.im_anflug() ? t : moeglich(tat::anflug);
         case tat::planet: return m_spiel.gezeigte_planeten() >= m_spiel.system().planeten.size() ? tat::sprung : t;
         case tat::abgabe: return m_spiel.missionen().isEmpty() ? tat::mission : t;
+        case tat::mission: return m_spiel.missionen().size() >= 20 ? tat::abgabe : t;
         case tat::fc_abbruch: return m_spiel.fc_springt() ? t : tat::fc_sprung;
         case tat::zeiger: return hval ? t : tat::zeiger_weg;
         case tat::ziehen:
@@ -827,7 +828,8 @@ private:
         case tat::mission: {
             // One mission, or several from the board at once (a player flying for his faction
             // takes a dozen in an evening).
-            const int anzahl = a % 4 == 0 ? 2 + int((a / 4) % 5) : 1;
+            // The game holds at most 20 at once.
+            const int anzahl = std::min(a % 4 == 0 ? 2 + int((a / 4) % 5) : 1, 20 - int(s.missionen().size()));
             const int stunden = 1 + int((a / 32) % 28);
             const bool ware = b % 3 == 0;
             e.schritt(nr + (anzahl == 1 ? QStringLiteral("Mission angenommen, fällig in %1 h%2").arg(stunden).arg(ware ? QStringLiteral(", mit Ware") : QString())
