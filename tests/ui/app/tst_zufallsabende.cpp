@@ -306,19 +306,24 @@ public:
             springen(0);
     }
 
-    // The program's end and a start over its saved data: the windows' places kept as the quit
-    // keeps them, the data saved, every window closed; then the data loaded, the main window at
-    // its record, the start's read-on.
-    void neu_starten()
+    // The program's end: the windows' places kept as the quit keeps them, the data saved, every
+    // window closed.
+    void beenden()
     {
         fenster_lagen::offene_merken();
         zvf::flag_alle_daten_speichern = true;
         Datei_ein_und_ausgabe::speichere_alle_daten_neu(true);
         schliesse_alle();
         static_cast<void>(QTest::qWaitFor([] {
+            const QWidget* h = fenster_zugang::haupt_fenster_wenn_offen();
             return std::none_of(std::begin(k_abend_fenster), std::end(k_abend_fenster), [](const abend_fenster& t) { return offenes(t.f); })
-                   && !fenster_zugang::haupt_fenster_wenn_offen();
+                   && !(h && h->isVisible());
         }, 5000));
+    }
+    // A start over the saved data: the data loaded, the main window at its record, the start's
+    // read-on.
+    void neu_starten()
+    {
         Uhr::setze_jetzt(m_uhr);
         grundeinstellung();
         neuberechnung_test::gestartet_am(k_tag, m_ordner.pfad());
@@ -1010,7 +1015,12 @@ private:
             });
             return;
         case tat::neustart:
-            e.schritt(nr + QStringLiteral("Programm beendet und neu gestartet"), [&] {
+            // Two steps: every window goes, then those of the start come. The windows the
+            // player did not place take their built-in places at a start: where each stood
+            // before is its own place no more.
+            e.schritt(nr + QStringLiteral("Programm beendet"), [&] { s.beenden(); });
+            m_heim.clear();
+            e.schritt(nr + QStringLiteral("Programm neu gestartet"), [&] {
                 s.neu_starten();
                 e.haupt = s.m_haupt;
                 reihe_merken();
