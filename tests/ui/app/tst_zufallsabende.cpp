@@ -306,19 +306,24 @@ public:
             springen(0);
     }
 
-    // The program's end and a start over its saved data: the windows' places kept as the quit
-    // keeps them, the data saved, every window closed; then the data loaded, the main window at
-    // its record, the start's read-on.
-    void neu_starten()
+    // The program's end: the windows' places kept as the quit keeps them, the data saved, every
+    // window closed.
+    void beenden()
     {
         fenster_lagen::offene_merken();
         zvf::flag_alle_daten_speichern = true;
         Datei_ein_und_ausgabe::speichere_alle_daten_neu(true);
         schliesse_alle();
         static_cast<void>(QTest::qWaitFor([] {
+            const QWidget* h = fenster_zugang::haupt_fenster_wenn_offen();
             return std::none_of(std::begin(k_abend_fenster), std::end(k_abend_fenster), [](const abend_fenster& t) { return offenes(t.f); })
-                   && !fenster_zugang::haupt_fenster_wenn_offen();
+                   && !(h && h->isVisible());
         }, 5000));
+    }
+    // A start over the saved data: the data loaded, the main window at its record, the start's
+    // read-on.
+    void neu_starten()
+    {
         Uhr::setze_jetzt(m_uhr);
         grundeinstellung();
         neuberechnung_test::gestartet_am(k_tag, m_ordner.pfad());
@@ -644,9 +649,14 @@ constexpr gewichte k_wechselnd = {
 //  zeiger zeiger_weg ziehen haupt_ziehen haupt_groesse tab menue menue_zu neu_berechnen neu_einlesen neustart
     12,    4,         9,     2,           2,            4,  5,    2,       1,            2,           1};
 constexpr gewichte k_voll = {
-    10,    15,    1,     2,     10,     6,     6,       4,       3,        0,         3,       3,        0,
+    10,    14,    1,     2,     14,     4,     6,       4,       3,        0,         3,       2,        0,
     12,    3,         6,     1,           1,            4,  5,    1,       1,            2,           1};
 // clang-format on
+// A full evening begins with everything play opens: a planet with signals and the approach to
+// it (the planet's bio window, the compass), a carrier jump, the capture of waypoints, missions
+// (the first asking for goods) and those due, a market with the goods, prospects.
+constexpr tat k_auftakt[] = {tat::planet,    tat::anflug,  tat::fc_sprung, tat::wegpunkte, tat::mission,
+                             tat::mission,   tat::faellige, tat::andocken, tat::prospekt,  tat::prospekt};
 constexpr bool hundert(const gewichte& g)
 {
     int n = 0;
@@ -742,15 +752,22 @@ public:
     void schritt(int n)
     {
         const int w = int(m_zufall.bounded(100));
-        const quint32 a = m_zufall.generate(), b = m_zufall.generate();
+        const quint32 a = m_zufall.generate();
+        quint32 b = m_zufall.generate();
         tat t = tat::planet;
-        for (int summe = 0, i = 0; i < int(tat::anzahl); ++i) {
-            summe += (*m_gewichte)[std::size_t(i)];
-            if (w < summe) {
-                t = tat(i);
-                break;
+        if (m_gewichte == &k_voll && n <= int(std::size(k_auftakt))) {
+            t = k_auftakt[n - 1];
+            // Its first mission asks for goods.
+            if (t == tat::mission && std::find(k_auftakt, k_auftakt + n - 1, tat::mission) == k_auftakt + n - 1)
+                b = 0;
+        } else
+            for (int summe = 0, i = 0; i < int(tat::anzahl); ++i) {
+                summe += (*m_gewichte)[std::size_t(i)];
+                if (w < summe) {
+                    t = tat(i);
+                    break;
+                }
             }
-        }
         t = moeglich(t);
         // The window positions editor keeps the rest of the program from the player's hand while
         // it is open: he closes it first to do anything else there.
@@ -771,6 +788,7 @@ private:
         case tat::abflug: return m_spiel.im_anflug() ? t : moeglich(tat::anflug);
         case tat::planet: return m_spiel.gezeigte_planeten() >= m_spiel.system().planeten.size() ? tat::sprung : t;
         case tat::abgabe: return m_spiel.missionen().isEmpty() ? tat::mission : t;
+        case tat::mission: return m_spiel.missionen().size() >= 20 ? tat::abgabe : t;
         case tat::fc_abbruch: return m_spiel.fc_springt() ? t : tat::fc_sprung;
         case tat::zeiger: return hval ? t : tat::zeiger_weg;
         case tat::ziehen:
@@ -813,15 +831,28 @@ private:
             e.schritt(nr + QStringLiteral("Sprung ins nächste System"), [&] { s.springen(m_naechstes_system++ + 1); });
             return;
         case tat::mission: {
-            const int stunden = 1 + int(a % 28);
+            // One mission, or several from the board at once (a player flying for his faction
+            // takes a dozen in an evening).
+            // The game holds at most 20 at once.
+            const int anzahl = std::min(a % 4 == 0 ? 2 + int((a / 4) % 5) : 1, 20 - int(s.missionen().size()));
+            const int stunden = 1 + int((a / 32) % 28);
             const bool ware = b % 3 == 0;
-            e.schritt(nr + QStringLiteral("Mission angenommen, fällig in %1 h%2").arg(stunden).arg(ware ? QStringLiteral(", mit Ware") : QString()),
-                      [&] { s.mission(stunden, ware); });
+            e.schritt(nr + (anzahl == 1 ? QStringLiteral("Mission angenommen, fällig in %1 h%2").arg(stunden).arg(ware ? QStringLiteral(", mit Ware") : QString())
+                                        : QStringLiteral("%1 Missionen angenommen, die erste fällig in %2 h").arg(anzahl).arg(stunden)),
+                      [&] {
+                          for (int i = 0; i < anzahl; ++i)
+                              s.mission(stunden + 3 * i, ware && i == 0);
+                      });
             return;
         }
-        case tat::abgabe:
-            e.schritt(nr + QStringLiteral("Mission abgegeben"), [&] { s.mission_abgegeben(int(a % 1000)); });
+        case tat::abgabe: {
+            const int anzahl = std::min(int(s.missionen().size()), 1 + int(b % 3));
+            e.schritt(nr + (anzahl == 1 ? QStringLiteral("Mission abgegeben") : QStringLiteral("%1 Missionen abgegeben").arg(anzahl)), [&] {
+                for (int i = 0; i < anzahl; ++i)
+                    s.mission_abgegeben(int((a + quint32(i)) % 1000));
+            });
             return;
+        }
         case tat::prospekt:
             e.schritt(nr + QStringLiteral("Prospekt"), [&] { s.prospekt(int(a % 1000)); });
             return;
@@ -964,22 +995,32 @@ private:
             e.schritt(nr + QStringLiteral("Alle Ticks neu berechnen"), [&] {
                 if (auto* k = e.haupt ? e.haupt->findChild<QPushButton*>(QStringLiteral("pb_tick_auswerten")) : nullptr)
                     klicke(k);
+                // It may begin on a timer: begun, or not within a second.
+                static_cast<void>(QTest::qWaitFor([] { return Ticks_neuberechnung::laeuft(); }, 1000));
                 if (!QTest::qWaitFor([] { return !Ticks_neuberechnung::laeuft(); }, 60000))
                     e.melde(nr, QStringLiteral("die Neuberechnung endet nicht in 60 s"));
             });
             return;
         case tat::neu_einlesen:
             e.schritt(nr + QStringLiteral("Alle Daten löschen und neu einlesen"), [&] {
-                if (auto* k = e.haupt ? e.haupt->findChild<QPushButton*>(QStringLiteral("pb_daten_neu_einlesen")) : nullptr) {
-                    m_dienste->antworte(QStringLiteral("frage_ja_nein"), true);
-                    klicke(k);
-                }
-                if (!QTest::qWaitFor([] { return !Journal_neuaufbau::laeuft() && !Ticks_neuberechnung::laeuft(); }, 120000))
+                auto* k = e.haupt ? e.haupt->findChild<QPushButton*>(QStringLiteral("pb_daten_neu_einlesen")) : nullptr;
+                if (!k)
+                    return;
+                m_dienste->antworte(QStringLiteral("frage_ja_nein"), true);
+                klicke(k);
+                // The rebuild runs on the main window's timer, its buttons greyed out until its end;
+                // the recompute of the week follows it.
+                if (!QTest::qWaitFor([&] { return k->isEnabled() && !Journal_neuaufbau::laeuft() && !Ticks_neuberechnung::laeuft(); }, 120000))
                     e.melde(nr, QStringLiteral("das Neueinlesen endet nicht in 120 s"));
             });
             return;
         case tat::neustart:
-            e.schritt(nr + QStringLiteral("Programm beendet und neu gestartet"), [&] {
+            // Two steps: every window goes, then those of the start come. The windows the
+            // player did not place take their built-in places at a start: where each stood
+            // before is its own place no more.
+            e.schritt(nr + QStringLiteral("Programm beendet"), [&] { s.beenden(); });
+            m_heim.clear();
+            e.schritt(nr + QStringLiteral("Programm neu gestartet"), [&] {
                 s.neu_starten();
                 e.haupt = s.m_haupt;
                 reihe_merken();
