@@ -891,10 +891,10 @@ private:
             return;
         }
         case tat::zeiger: {
-            auto* hval = qobject_cast<HighValExplorer*>(offenes(fenster::hval_explorer));
+            const QPointer<HighValExplorer> hval = qobject_cast<HighValExplorer*>(offenes(fenster::hval_explorer));
             const int zeilen = hval->modell_bio()->rowCount();
             const int zeile = int(a % quint32(zeilen + 1)) - 1;
-            const QRect r = spielabend::bio_zeile(hval, zeile);
+            const QRect r = spielabend::bio_zeile(hval.data(), zeile);
             if (r.isEmpty()) {
                 e.schritt(nr + QStringLiteral("Zeiger weg von den Fenstern"), [&] { zeiger_weg(); });
                 return;
@@ -906,7 +906,7 @@ private:
             const QString name = zeile < 0 ? QStringLiteral("Zeiger auf der Kopfzeile der Bio-Liste") : QStringLiteral("Zeiger auf der Bio-Zeile %1").arg(zeile + 1);
             // The bio window opens where the pointer rests on a row of a list with rows that no
             // other window covers.
-            const bool zu_sehen = zeilen > 0 && !bedeckt(r.center(), hval) && !vyk_fensterdaten::wenn_offen();
+            const bool zu_sehen = zeilen > 0 && !bedeckt(r.center(), hval.data()) && !vyk_fensterdaten::wenn_offen();
             // Off the windows first, a step of its own: the bio window goes with it.
             if (von_abseits)
                 e.schritt(nr + QStringLiteral("Zeiger weg von den Fenstern"), [&] { zeiger_weg(); });
@@ -918,7 +918,10 @@ private:
                               static_cast<void>(QTest::qWaitFor([] { return offenes(fenster::bios_im_system) != nullptr; }, 3000));
                       },
                       [&](const QString& schritt, const QList<stand>&) {
-                          if (zu_sehen)
+                          // Where the list moved while the pointer went there (a window that
+                          // moved so is told by the checks of how the windows went), the pointer
+                          // rests off the row.
+                          if (zu_sehen && spielabend::bio_zeile(hval.data(), zeile) == r)
                               e.bios_neben_der_zeile(schritt, r);
                       });
             return;
