@@ -423,19 +423,23 @@ public:
         status_im_raum();
         lesen();
     }
-    // A mission taken, due in `stunden` hours; with `ware`, one that asks for 12 t of gold.
-    void mission(int stunden, bool ware)
+    // Missions taken, the first due in `stunden` hours and each further one three hours later; with
+    // `ware`, the first asks for 12 t of gold. The game writes their lines within a second: the
+    // program reads them at once.
+    void missionen_annehmen(int anzahl, int stunden, bool ware)
     {
-        zeile(missions_rest(stunden, ware));
+        for (int i = 0; i < anzahl; ++i)
+            zeile(missions_rest(stunden + 3 * i, ware && i == 0));
         lesen();
     }
-    void mission_abgegeben(int n)
+    // Missions handed in, `anzahl` of those held, from the `n`th on.
+    void missionen_abgeben(int anzahl, int n)
     {
-        if (m_missionen.isEmpty())
-            return;
-        const qint64 id = m_missionen.takeAt(n % m_missionen.size());
-        zeile(QStringLiteral(R"("event":"MissionCompleted", "Faction":"Bleia Dryiae Partei", "Name":"Mission_Courier_name", "MissionID":%1, "Reward":80000, "FactionEffects":[])")
-                  .arg(id));
+        for (int i = 0; i < anzahl && !m_missionen.isEmpty(); ++i) {
+            const qint64 id = m_missionen.takeAt((n + i) % m_missionen.size());
+            zeile(QStringLiteral(R"("event":"MissionCompleted", "Faction":"Bleia Dryiae Partei", "Name":"Mission_Courier_name", "MissionID":%1, "Reward":80000, "FactionEffects":[])")
+                      .arg(id));
+        }
         lesen();
     }
     // A prospector limpet's result: `n` picks one of a few.
@@ -839,18 +843,13 @@ private:
             const bool ware = b % 3 == 0;
             e.schritt(nr + (anzahl == 1 ? QStringLiteral("Mission angenommen, fällig in %1 h%2").arg(stunden).arg(ware ? QStringLiteral(", mit Ware") : QString())
                                         : QStringLiteral("%1 Missionen angenommen, die erste fällig in %2 h").arg(anzahl).arg(stunden)),
-                      [&] {
-                          for (int i = 0; i < anzahl; ++i)
-                              s.mission(stunden + 3 * i, ware && i == 0);
-                      });
+                      [&] { s.missionen_annehmen(anzahl, stunden, ware); });
             return;
         }
         case tat::abgabe: {
             const int anzahl = std::min(int(s.missionen().size()), 1 + int(b % 3));
-            e.schritt(nr + (anzahl == 1 ? QStringLiteral("Mission abgegeben") : QStringLiteral("%1 Missionen abgegeben").arg(anzahl)), [&] {
-                for (int i = 0; i < anzahl; ++i)
-                    s.mission_abgegeben(int((a + quint32(i)) % 1000));
-            });
+            e.schritt(nr + (anzahl == 1 ? QStringLiteral("Mission abgegeben") : QStringLiteral("%1 Missionen abgegeben").arg(anzahl)),
+                      [&] { s.missionen_abgeben(anzahl, int(a % 1000)); });
             return;
         }
         case tat::prospekt:
