@@ -151,14 +151,132 @@ QString zellen_name(const zelle_art& z)
     return n;
 }
 
-// The evenings that once failed: each is played again in every run of its cell.
+// The evenings that once failed: each is played again in every run of its cell, up to the step
+// it failed at. A seed plays the same steps only while the generator draws as it does now (three
+// numbers a step, the start's kind from the seed besides, `k_wechselnd`, `k_voll`, `k_auftakt`):
+// a change there gives every seed other steps, and the list is then found anew by the long run.
 struct fester_abend {
     const char* zelle;
     quint32 saat;
+    int schritte;
 };
+// clang-format off
 constexpr fester_abend k_feste_abende[] = {
-    {"", 0},
+    {"1280x720 9 pt", 2976353721u, 20},
+    {"1280x720 9 pt", 3381784102u, 10},
+    {"1280x720 9 pt", 3475310583u, 7},
+    {"1280x720 9 pt Titelschrift 10 pt", 453364103u, 14},
+    {"1280x720 9 pt Titelschrift 10 pt", 2103590003u, 15},
+    {"1280x720 9 pt Titelschrift 10 pt", 3619570630u, 20},
+    {"1280x720 Desktop 10", 1104603613u, 19},
+    {"1280x720 Desktop 10", 3410687599u, 24},
+    {"1280x720 Desktop 10", 3424839178u, 23},
+    {"1280x720 Desktop 11", 700607475u, 16},
+    {"1280x720 Desktop 11", 4060967424u, 24},
+    {"1280x720 Desktop 12", 2525457012u, 10},
+    {"1280x720 Desktop 12", 3922772580u, 23},
+    {"1280x720 Einstellung 16", 844723057u, 24},
+    {"1280x720 Einstellung 16", 1328450102u, 12},
+    {"1280x720 Einstellung 16", 3674761993u, 8},
+    {"1280x800 9 pt", 584137528u, 2},
+    {"1280x800 9 pt", 853769048u, 17},
+    {"1280x800 9 pt", 957045496u, 23},
+    {"1280x800 9 pt", 4293265238u, 14},
+    {"1280x800 Cantarell 10 pt", 1034984457u, 12},
+    {"1280x800 Cantarell 10 pt", 1666956371u, 23},
+    {"1280x800 Cantarell 10 pt", 3063095303u, 23},
+    {"1280x800 Cantarell 10 pt", 3950080779u, 21},
+    {"1280x800 Cantarell 11 pt", 1155955860u, 23},
+    {"1280x800 Cantarell 11 pt", 1671934474u, 18},
+    {"1280x800 Cantarell 11 pt", 3413535097u, 16},
+    {"1280x800 Desktop 10", 161675057u, 12},
+    {"1280x800 Desktop 10", 687618649u, 24},
+    {"1280x800 Desktop 10", 2753819232u, 16},
+    {"1280x800 Desktop 11", 205861000u, 17},
+    {"1280x800 Desktop 11", 1828136582u, 20},
+    {"1280x800 Desktop 11", 1831225962u, 17},
+    {"1280x800 Desktop 11", 4035618032u, 20},
+    {"1280x800 Desktop 12", 525526325u, 24},
+    {"1280x800 Desktop 12", 1707840326u, 20},
+    {"1280x800 Desktop 12", 2914081608u, 22},
+    {"1280x800 Desktop 12", 3662779621u, 24},
+    {"1280x800 Einstellung 16", 1646062488u, 8},
+    {"1280x800 Einstellung 16", 2545301137u, 22},
+    {"1280x800 Noto Sans 10 pt", 275438045u, 20},
+    {"1280x800 Noto Sans 10 pt", 308724530u, 16},
+    {"1280x800 Noto Sans 10 pt", 1257664029u, 15},
+    {"1280x800 Noto Sans 10 pt", 1813901095u, 9},
+    {"1280x800 Noto Sans 10 pt", 2672933617u, 24},
+    {"1280x800 Noto Sans 10 pt", 3516989012u, 7},
+    {"1280x800 Noto Sans 11 pt", 39902851u, 9},
+    {"1280x800 Noto Sans 11 pt", 1170763991u, 22},
+    {"1280x800 Noto Sans 11 pt", 1574607288u, 11},
+    {"1366x768 Cantarell 10 pt", 3046651317u, 22},
+    {"1366x768 Cantarell 10 pt", 4256389853u, 21},
+    {"1366x768 Cantarell 11 pt", 2300894803u, 22},
+    {"1366x768 Cantarell 11 pt", 2380049439u, 17},
+    {"1366x768 Cantarell 11 pt", 2944582289u, 17},
+    {"1366x768 Cantarell 11 pt", 3897524178u, 13},
+    {"1366x768 Desktop 10", 63487639u, 18},
+    {"1366x768 Desktop 10", 292060416u, 24},
+    {"1366x768 Desktop 10", 1121441081u, 4},
+    {"1366x768 Desktop 10", 2169331699u, 24},
+    {"1366x768 Desktop 10", 4223525779u, 23},
+    {"1366x768 Desktop 10 Titelschrift 10 pt", 3710995048u, 21},
+    {"1366x768 Desktop 10 Titelschrift 10 pt", 4176951555u, 24},
+    {"1366x768 Desktop 11", 2341104366u, 18},
+    {"1366x768 Desktop 11", 3504325533u, 24},
+    {"1366x768 Desktop 12", 2848793884u, 16},
+    {"1366x768 Einstellung 16", 1871020711u, 19},
+    {"1366x768 Einstellung 16", 2712507183u, 17},
+    {"1366x768 Einstellung 16", 3213111644u, 24},
+    {"1366x768 Noto Sans 10 pt", 2203142003u, 14},
+    {"1366x768 Noto Sans 10 pt", 2822125554u, 17},
+    {"1366x768 Noto Sans 10 pt", 4290848333u, 22},
+    {"1366x768 Noto Sans 11 pt", 851746932u, 12},
+    {"1600x900 9 pt", 899605758u, 21},
+    {"1600x900 9 pt", 4004928154u, 12},
+    {"1600x900 Desktop 10", 874482658u, 19},
+    {"1600x900 Desktop 10", 2213542262u, 14},
+    {"1600x900 Desktop 10", 4234816456u, 23},
+    {"1600x900 Desktop 10 Titelschrift 12 pt", 2760348544u, 22},
+    {"1600x900 Desktop 11", 793196160u, 20},
+    {"1600x900 Desktop 11", 2991514481u, 16},
+    {"1600x900 Desktop 11", 3405189474u, 18},
+    {"1600x900 Desktop 11", 3541514395u, 22},
+    {"1600x900 Desktop 12", 3024482311u, 16},
+    {"1600x900 Desktop 12", 3419597864u, 16},
+    {"1600x900 Desktop 12", 3574857601u, 17},
+    {"1600x900 Einstellung 16", 2203179083u, 1},
+    {"1600x900 Einstellung 16", 2837390956u, 22},
+    {"1920x1080 9 pt", 4025955633u, 15},
+    {"1920x1080 Desktop 10", 589130717u, 17},
+    {"1920x1080 Desktop 11", 2385949687u, 19},
+    {"1920x1080 Desktop 11 Titelschrift 12 pt", 502297430u, 17},
+    {"1920x1080 Desktop 11 Titelschrift 12 pt", 2046602329u, 11},
+    {"1920x1080 Desktop 11 Titelschrift 12 pt", 3856322959u, 6},
+    {"1920x1080 Desktop 11 Titelschrift 14 pt", 1777673025u, 24},
+    {"1920x1080 Desktop 11 Titelschrift 14 pt", 2218011401u, 12},
+    {"1920x1080 Desktop 12", 1158740278u, 22},
+    {"1920x1080 Desktop 12", 1907516522u, 23},
+    {"1920x1080 Desktop 12", 3333029373u, 24},
+    {"1920x1080 Einstellung 16", 15157496u, 23},
+    {"1920x1080 Einstellung 16", 194980578u, 23},
+    {"1920x1080 Einstellung 16", 526205204u, 20},
+    {"1920x1080 Einstellung 16", 4189068671u, 12},
+    {"2560x1440 9 pt", 2178978266u, 16},
+    {"2560x1440 9 pt", 3241900571u, 9},
+    {"2560x1440 9 pt", 3676480933u, 14},
+    {"2560x1440 Desktop 10", 639942261u, 17},
+    {"2560x1440 Desktop 10", 1219948251u, 3},
+    {"2560x1440 Desktop 10", 3722436343u, 23},
+    {"2560x1440 Desktop 12", 675360659u, 19},
+    {"2560x1440 Desktop 12", 3036356050u, 1},
+    {"2560x1440 Desktop 12", 3482005833u, 21},
+    {"2560x1440 Einstellung 16", 495039724u, 4},
+    {"2560x1440 Einstellung 16", 3877510925u, 23},
 };
+// clang-format on
 
 // ---- the game ----
 
@@ -1329,29 +1447,30 @@ private slots:
 
 namespace {
 
-// The seeds of the evenings this run plays in the cell `zelle`.
-QList<quint32> saaten_fuer(const QString& zelle)
+// The evenings this run plays in the cell `zelle`: each seed with its steps.
+QList<QPair<quint32, int>> abende_fuer(const QString& zelle)
 {
     const int anzahl = std::max(1, qEnvironmentVariableIsSet("KORVANE_ABENDE") ? qEnvironmentVariableIntValue("KORVANE_ABENDE") : 1);
-    QList<quint32> l;
+    const int schritte = qEnvironmentVariableIsSet("KORVANE_ABEND_SCHRITTE") ? qEnvironmentVariableIntValue("KORVANE_ABEND_SCHRITTE") : 24;
+    QList<QPair<quint32, int>> l;
     bool ok = false;
     if (const quint32 saat = qEnvironmentVariable("KORVANE_ABEND_SAAT").toUInt(&ok); ok) {
         for (int i = 0; i < anzahl; ++i)
-            l << saat + quint32(i);
+            l.append({saat + quint32(i), schritte});
         return l;
     }
     if (const quint32 lauf = qEnvironmentVariable("KORVANE_ABEND_LAUF").toUInt(&ok); ok) {
         QRandomGenerator z(lauf ^ quint32(qHash(zelle)));
         for (int i = 0; i < anzahl; ++i)
-            l << z.generate();
+            l.append({z.generate(), schritte});
         return l;
     }
     for (const fester_abend& f : k_feste_abende)
         if (QString::fromUtf8(f.zelle) == zelle)
-            l << f.saat;
+            l.append({f.saat, f.schritte});
     QRandomGenerator z(quint32(QDateTime::currentMSecsSinceEpoch()) ^ quint32(QCoreApplication::applicationPid()) ^ quint32(qHash(zelle)));
     for (int i = 0; i < anzahl; ++i)
-        l << z.generate();
+        l.append({z.generate(), schritte});
     return l;
 }
 
@@ -1381,9 +1500,8 @@ void tst_zufallsabende::abende()
     QVERIFY(quelle.open(QIODevice::ReadOnly));
     const QList<stern_system> systeme = systeme_aus(quelle.readAll());
     QVERIFY2(systeme.size() >= 3, qPrintable(QStringLiteral("%1 nennt %2 Systeme mit biologischen Signalen, nicht drei").arg(k_quelle).arg(systeme.size())));
-    const int schritte = qEnvironmentVariableIsSet("KORVANE_ABEND_SCHRITTE") ? qEnvironmentVariableIntValue("KORVANE_ABEND_SCHRITTE") : 24;
     QStringList alle_fehler;
-    for (const quint32 saat : saaten_fuer(name)) {
+    for (const auto& [saat, schritte] : abende_fuer(name)) {
         QElapsedTimer uhr;
         uhr.start();
         qInfo().noquote() << QStringLiteral("Abend %1 in %2 beginnt: %3").arg(saat).arg(name, nochmals(name, saat));

@@ -10,7 +10,8 @@
 # (default build/plain: the player's build, as "bash scripts/korvane.sh start" makes it, with
 # -DKORVANE_TESTS=ON). KORVANE_ABEND_BASIS sets the first run's number (default: the time): the
 # seeds of a run are drawn from its number and the cell, so a long run with the same number plays
-# the same evenings. The results go to BAUORDNER/zufallsabende/<Beginn>/.
+# the same evenings. With KORVANE_SPAETER_FENSTERMANAGER=1 the window managers answer late. The
+# results go to BAUORDNER/zufallsabende/<Beginn>/.
 set -u
 
 abende=${1:-1000}
@@ -33,8 +34,10 @@ if [ ! -x "$bau/tests/tst_zufallsabende" ]; then
     exit 1
 fi
 
-# A cell's run plays at most this many evenings: it stays within the limit ctest gives it.
+# A cell's run plays at most this many evenings: it stays within the limit ctest gives it (under a
+# late window manager a step takes seconds).
 je_lauf=3
+[ "${KORVANE_SPAETER_FENSTERMANAGER:-}" = 1 ] && je_lauf=1
 je_zelle=$(((abende + zellen - 1) / zellen))
 laeufe=$(((je_zelle + je_lauf - 1) / je_lauf))
 basis=${KORVANE_ABEND_BASIS:-$(date +%s)}
