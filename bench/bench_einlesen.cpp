@@ -25,6 +25,7 @@
 //            and how many times as fast this one is are printed
 
 #include "bench_daten.h"
+#include "bench_vielfach.h"
 #include "bgs/tick_ergebnis_dump.h"
 #include "core/grund_funktionen_zustand.h"
 #include "core/textdaten.h"
@@ -140,55 +141,6 @@ ergebnis ein_durchgang(const QString& ordner, const QString& daten_ordner, const
     e.fehler = zaehler.fehler;
     e.erster_fehler = zaehler.erster_fehler;
     return e;
-}
-
-// The first line's timestamp of a journal's bytes set to `zeit` (yyyy-mm-ddThh:mm:ss): the
-// header's time gives the journals' order, so each copy's header is moved with its name.
-QByteArray mit_kopf_zeit(QByteArray inhalt, const QByteArray& zeit)
-{
-    const qsizetype zeilen_ende = inhalt.indexOf('\n');
-    const qsizetype schluessel = inhalt.indexOf("\"timestamp\"");
-    if (schluessel < 0 || (zeilen_ende >= 0 && schluessel > zeilen_ende))
-        return inhalt;
-    const qsizetype anfang = inhalt.indexOf('"', inhalt.indexOf(':', schluessel) + 1);
-    const qsizetype ende = anfang < 0 ? -1 : inhalt.indexOf('Z', anfang);
-    if (anfang < 0 || ende < 0 || (zeilen_ende >= 0 && ende > zeilen_ende))
-        return inhalt;
-    return inhalt.replace(anfang + 1, ende - anfang - 1, zeit);
-}
-
-// The journal files of `quelle` copied `fach` times into `ziel`. The names get new stamps
-// "yyyy-mm-ddThhmmss" from one day counter over all copies, so every file of a copy comes after
-// every file of the copy before; the time of day and the part number stay those of the source.
-// The header takes the name's time, so the files are begun in that order too.
-bool vielfachen_ordner_bauen(const QString& quelle, const QString& ziel, int fach)
-{
-    QStringList namen;
-    for (const QFileInfo& info : QDir(quelle).entryInfoList(QDir::Files, QDir::Name)) {
-        if (Datei_ein_und_ausgabe::datei_datum_aus_name(info.fileName()) > 0)
-            namen.append(info.fileName());
-    }
-    std::sort(namen.begin(), namen.end(), Datei_ein_und_ausgabe::journal_datei_vor);
-    const QDate erster_tag(2030, 1, 1);
-    qint64 tag = 0;
-    for (int kopie = 0; kopie < fach; ++kopie) {
-        for (const QString& name : std::as_const(namen)) {
-            const QString schluessel = Datei_ein_und_ausgabe::journal_datums_schluessel(name);
-            const QString uhrzeit = schluessel.mid(6, 6);
-            const QString teil = name.section(u'.', 2, 2);
-            const QString datum = erster_tag.addDays(tag++).toString(QStringLiteral("yyyy-MM-dd"));
-            const QString neu = QStringLiteral("Journal.%1T%2.%3.log").arg(datum, uhrzeit, teil);
-            QFile von(quelle + u'/' + name);
-            QFile nach(ziel + u'/' + neu);
-            if (!von.open(QIODevice::ReadOnly) || !nach.open(QIODevice::WriteOnly))
-                return false;
-            const QString kopf_zeit = datum + u'T' + uhrzeit.left(2) + u':' + uhrzeit.mid(2, 2) + u':' + uhrzeit.mid(4, 2);
-            const QByteArray inhalt = mit_kopf_zeit(von.readAll(), kopf_zeit.toLatin1());
-            if (nach.write(inhalt) != inhalt.size())
-                return false;
-        }
-    }
-    return true;
 }
 
 double spitzen_speicher_mb()

@@ -1,4 +1,5 @@
 #include "core/protokoll.h"
+#include "store/datei_ein_und_ausgabe.h"
 #include "ui/app/korvane_app.h"
 #include "ui/app/qt_plattform_dienste.h"
 #include "ui/app/sitzungs_ende.h"
@@ -65,6 +66,9 @@ int main(int argc, char* argv[])
     }
     if (weiter)
         rc = app.exec();
+    // However the program ends, a save still being written beside the window is waited for
+    // (for a while; the log says so when it is not done by then).
+    Datei_ein_und_ausgabe::speichern_abwarten();
 
     // The log file is closed while the program's objects still exist; later messages go to the
     // standard output only.

@@ -10,7 +10,7 @@
 #include "core/textdaten.h"
 #include "core/event_auswertung_zustand.h"
 
-#include <cmath>
+#include <algorithm>
 
 using Basiczusatzfunktionen::gleich;
 using Basiczusatzfunktionen::mynthfield;
@@ -55,7 +55,6 @@ QString gruppen_text(const ed_kgb_cb_uc& gruppe)
     return kurz.isEmpty() ? Textdaten::wtxt_oder(Textdaten::k_wtxt_ohne, QStringLiteral("ohne")) : kurz;
 }
 
-qint64 gerundet(double wert) { return static_cast<qint64>(std::llround(wert)); }
 
 }
 
@@ -103,14 +102,16 @@ QList<gutschein_zeile> gutschein_zeilen(const ed_cmdr& cmdr, const QLocale& spra
             continue;
         if (gleich(gruppe->e_typ, ed_kgb_cb_uc::k_kartographie)) {
             summen->ucc_wert = sprache.toString(summe);
-            summen->ucc_zusatz = summe < 1 ? QString()
-                                           : QStringLiteral(" (") + sprache.toString(gerundet(summe * 0.75)) + QStringLiteral(" cr)");
+            // Three quarters of the amount, reckoned in whole numbers: a double would round the
+            // last digits of a total near the limit.
+            const qint64 anteil = Basiczusatzfunktionen::anteil_gerundet(summe, 3, 4);
+            summen->ucc_zusatz = summe < 1 ? QString() : QStringLiteral(" (") + sprache.toString(anteil) + QStringLiteral(" cr)");
             summen->ucc_anzahl = gruppe->cl_items.size();
         } else if (gleich(gruppe->e_typ, ed_kgb_cb_uc::k_bio)) {
             summen->bio_wert = sprache.toString(summe) + QStringLiteral(" cr");
-            summen->bio_zusatz = summe < 1 ? QString()
-                                           : QStringLiteral(" (") + QString::number(gerundet(summe * 5.0 / 1000000.0))
-                                                 + QStringLiteral(" Mcr)");
+            // Five times the amount in millions, likewise.
+            const qint64 mcr = Basiczusatzfunktionen::anteil_gerundet(summe, 5, 1000000);
+            summen->bio_zusatz = summe < 1 ? QString() : QStringLiteral(" (") + QString::number(mcr) + QStringLiteral(" Mcr)");
             summen->bio_anzahl = gruppe->cl_items.size();
         }
     }

@@ -180,6 +180,12 @@ void kopfgelder_abgeben(abgabe& a, const std::shared_ptr<ed_cmdr>& cmdr)
                                  tx::k_wtxt_interne_kgb_nicht_loeschen, [&](const ed_kgb_cb_uc& g) {
                                      if (g.m_ges_summe == 0)
                                          return false;
+                                     // Without a broker in whole numbers: a double tells no two
+                                     // amounts near the limit apart that differ by less than 1024.
+                                     if (a.broker_faktor == 1.0) {
+                                         const qint64 d = Basiczusatzfunktionen::differenz_begrenzt(g.m_ges_summe, betrag);
+                                         return d > -100 && d < 100;
+                                     }
                                      const double d = std::trunc(double(g.m_ges_summe) * a.broker_faktor - double(betrag));
                                      return std::abs(d) < 100.0;
                                  });
@@ -213,6 +219,8 @@ void kampfbonds_abgeben(abgabe& a, const std::shared_ptr<ed_cmdr>& cmdr)
     // Bonds are paid in full: the group's value after the broker's share is the amount.
     gutscheine_entfernen(a, *cmdr, art, m->w_interne_quell_frkt_id, tx::k_wtxt_Abgabe_cb_fraktion_fehlt,
                          tx::k_wtxt_interne_cb_nicht_loeschen, [&](const ed_kgb_cb_uc& g) {
+                             if (a.broker_faktor == 1.0)
+                                 return g.m_ges_summe == m->m_bezahlung;
                              return double(g.m_ges_summe) * a.broker_faktor == double(m->m_bezahlung);
                          });
     if (a.mehrere_fraktionen)

@@ -191,7 +191,7 @@ std::optional<double> faellige_sortier_wert(int spalte, const QString& zelle)
 
 qint64 missions_waren_vorh_wert(const QString& zelle)
 {
-    return qint64(Basiczusatzfunktionen::myval(zelle.section(QLatin1Char(' '), 0, 0).trimmed()));
+    return Basiczusatzfunktionen::dezimal_ganzzahl(zelle.section(QLatin1Char(' '), 0, 0));
 }
 
 }

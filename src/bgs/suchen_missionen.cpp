@@ -21,7 +21,6 @@
 #include <QStringView>
 
 #include <algorithm>
-#include <cmath>
 #include <numeric>
 
 namespace zvf = zentrale_variablen_festlegungen;
@@ -124,8 +123,7 @@ QStringList benoetigte_waren_im_markt()
         const QString abschnitt = mynthfield(markt, m->e_commody, 2);
         if (abschnitt.isEmpty())
             continue;
-        const qint64 bestand = Basiczusatzfunktionen::ganzzahl_aus(
-            Basiczusatzfunktionen::myval(Grund_funktionen::wert_bis(abschnitt, u"Stock:", u",")), 0);
+        const qint64 bestand = Basiczusatzfunktionen::dezimal_ganzzahl(Grund_funktionen::wert_bis(abschnitt, u"Stock:", u","));
         if (bestand <= 0)
             continue;
         const QString name = Grund_funktionen::wert_bis(abschnitt, u"Name_Localised:", u",");
@@ -143,7 +141,7 @@ QStringList benoetigte_waren_im_markt()
     std::stable_sort(waren.begin(), waren.end(), [](const ware& a, const ware& b) { return a.name < b.name; });
     auto zahl = [](qint64 n, bool tausende) {
         if (tausende)
-            return Basiczusatzfunktionen::myint64tostring(qint64(std::round(double(n) / 1000.0))) + QLatin1Char('K');
+            return Basiczusatzfunktionen::myint64tostring(Basiczusatzfunktionen::anteil_gerundet(n, 1, 1000)) + QLatin1Char('K');
         return Basiczusatzfunktionen::myint64tostring(n);
     };
     QStringList ergebnis;

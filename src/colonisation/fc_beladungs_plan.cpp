@@ -174,7 +174,7 @@ void fc_korrekturen_uebernehmen(ed_carrier& carrier, const QList<fc_korrektur>& 
         const auto treffer = std::find_if(ladung.begin(), ladung.end(),
                                           [&](const QString& e) { return gleiche_ware(e.section(u':', 0, 0), k.tag); });
         const qint64 neu = zahl(k.text);
-        const qint64 alt = treffer == ladung.end() ? 0 : bzf::ganzzahl_aus(bzf::myval(treffer->section(u':', 1, 1).trimmed()), 0);
+        const qint64 alt = treffer == ladung.end() ? 0 : bzf::dezimal_ganzzahl(treffer->section(u':', 1, 1));
         if (neu > 0) {
             const QString eintrag = k.tag + u':' + bzf::myint64tostring(neu);
             if (treffer != ladung.end())

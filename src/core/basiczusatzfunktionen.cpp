@@ -757,25 +757,99 @@ qint64 betrag_begrenzt(QStringView text)
     return wert == kleinste ? groesste : -wert;
 }
 
+qint64 anteil_gerundet(qint64 betrag, qint64 zaehler, qint64 nenner)
+{
+    constexpr qint64 grenze = qint64(1) << 31;
+    if (nenner <= 0 || nenner > grenze || zaehler > grenze || zaehler < -grenze)
+        return 0;
+    // betrag = q * nenner + r, so betrag * zaehler / nenner = q * zaehler + r * zaehler / nenner,
+    // whose second part fits: |r| < nenner and |zaehler| are at most 2^31.
+    const qint64 q = betrag / nenner;
+    const qint64 r = betrag % nenner;
+    const qint64 rest = r * zaehler;
+    qint64 ergebnis = summe_begrenzt(produkt_begrenzt(q, zaehler), rest / nenner);
+    const qint64 uebrig = rest % nenner;
+    // The remainder is below nenner in magnitude: twice it fits as well.
+    if (2 * (uebrig < 0 ? -uebrig : uebrig) >= nenner)
+        ergebnis = summe_begrenzt(ergebnis, uebrig < 0 ? -1 : 1);
+    return ergebnis;
+}
+
+QString millionen_text(qint64 betrag, int stellen, const QLocale& sprache)
+{
+    stellen = std::max(stellen, 0);
+    // The amount's magnitude in units of the last decimal shown (up to a credit, a millionth).
+    const int genau = std::min(stellen, 6);
+    quint64 teiler = 1;
+    for (int i = genau; i < 6; ++i)
+        teiler *= 10;
+    const quint64 menge = betrag < 0 ? 0 - static_cast<quint64>(betrag) : static_cast<quint64>(betrag);
+    const quint64 einheiten = menge / teiler + (menge % teiler >= teiler - menge % teiler ? 1 : 0);
+    quint64 je_million = 1;
+    for (int i = 0; i < genau; ++i)
+        je_million *= 10;
+    QString text = betrag < 0 && einheiten > 0 ? sprache.negativeSign() : QString();
+    text += sprache.toString(static_cast<qulonglong>(einheiten / je_million));
+    if (stellen == 0)
+        return text;
+    QLocale ohne_gruppen = sprache;
+    ohne_gruppen.setNumberOptions(sprache.numberOptions() | QLocale::OmitGroupSeparator);
+    QString nachkomma = ohne_gruppen.toString(static_cast<qulonglong>(einheiten % je_million));
+    while (nachkomma.size() < genau)
+        nachkomma.prepend(sprache.zeroDigit());
+    while (nachkomma.size() < stellen)
+        nachkomma.append(sprache.zeroDigit());
+    return text + sprache.decimalPoint() + nachkomma;
+}
+
 QString myint64tostring(qint64 n) { return QString::number(n); }
+
+namespace {
+
+// Which sign of a decimal number is its decimal sign and which one is dropped, decided by their
+// first occurrences.
+struct dezimal_zeichen {
+    char16_t weglassen = 0;         // dropped everywhere
+    qsizetype komma_als_punkt = -1; // the one comma that becomes the decimal point
+};
+dezimal_zeichen dezimal_zeichen_von(QStringView text)
+{
+    const qsizetype erster_punkt = text.indexOf(u'.');
+    const qsizetype erstes_komma = text.indexOf(u',');
+    dezimal_zeichen z;
+    if (erster_punkt >= 0 && erstes_komma >= 0) {
+        if (erster_punkt > erstes_komma) {
+            z.weglassen = u',';
+        } else {
+            z.weglassen = u'.';
+            z.komma_als_punkt = erstes_komma;
+        }
+    } else if (erstes_komma >= 0) {
+        z.komma_als_punkt = erstes_komma;
+    }
+    return z;
+}
+
+}
+
+qint64 dezimal_ganzzahl(QStringView text)
+{
+    // The text with "." as its one decimal sign, as `dezimal_geprueft` reads it, read as an amount.
+    const dezimal_zeichen z = dezimal_zeichen_von(text);
+    QVarLengthArray<char16_t, 64> normal;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c != z.weglassen)
+            normal.append(i == z.komma_als_punkt ? u'.' : c);
+    }
+    return betrag_begrenzt(QStringView(normal.constData(), normal.size()));
+}
 
 std::optional<double> dezimal_geprueft(QStringView text)
 {
-    // Which sign is the decimal sign and which one is dropped, decided by the first occurrences.
-    const qsizetype erster_punkt = text.indexOf(u'.');
-    const qsizetype erstes_komma = text.indexOf(u',');
-    char16_t weglassen = 0;       // dropped everywhere
-    qsizetype komma_als_punkt = -1; // the one comma that becomes the decimal point
-    if (erster_punkt >= 0 && erstes_komma >= 0) {
-        if (erster_punkt > erstes_komma) {
-            weglassen = u',';
-        } else {
-            weglassen = u'.';
-            komma_als_punkt = erstes_komma;
-        }
-    } else if (erstes_komma >= 0) {
-        komma_als_punkt = erstes_komma;
-    }
+    const dezimal_zeichen wahl = dezimal_zeichen_von(text);
+    const char16_t weglassen = wahl.weglassen;
+    const qsizetype komma_als_punkt = wahl.komma_als_punkt;
 
     // The leading number of the normalised text, as plain ASCII for a locale-free conversion.
     QVarLengthArray<char, 64> zahl;

@@ -11,6 +11,7 @@
 // between calls, so it needs no lock; it builds one QString for the result.
 
 #include <QAnyStringView>
+#include <QLocale>
 #include <QString>
 #include <QStringView>
 #include <QVarLengthArray>
@@ -167,8 +168,22 @@ qint64 ganzzahl_begrenzt(double wert);
 // Int64 range it stays at the limit it passed, as the sums above do; a text that does not begin
 // with a number gives 0.
 qint64 betrag_begrenzt(QStringView text);
+// The share `zaehler`/`nenner` of an amount (three quarters, five millionths), reckoned in whole
+// numbers and rounded half away from zero: exact in every digit, where a double holds only 15 to
+// 17 of them. Beyond the Int64 range it stays at the limit it passed, as the sums above do. For
+// 0 < `nenner` <= 2^31 and |`zaehler`| <= 2^31; 0 for another `nenner`.
+qint64 anteil_gerundet(qint64 betrag, qint64 zaehler, qint64 nenner);
+// A decimal number as `myval` reads it ("." or "," as decimal sign, the other dropped) as a whole
+// number, cut toward zero: read digit by digit, exact however long, never through a double.
+// Beyond the Int64 range it stays at the limit it passed; a text without a leading number gives 0.
+qint64 dezimal_ganzzahl(QStringView text);
 // Plain decimal digits, "-" before a negative value, no group separators.
 QString myint64tostring(qint64 n);
+// An amount of credits in millions with `stellen` decimals (rounded half away from zero), made
+// from the whole number: every digit of the amount shows, where a double would round the last
+// ones away. In the number format of `sprache` (its decimal sign and minus, its group separators
+// unless it omits them); never "-0".
+QString millionen_text(qint64 betrag, int stellen, const QLocale& sprache);
 // A decimal number with "." or "," as decimal sign: with both, the later first occurrence is the
 // decimal sign and the other sign is dropped everywhere; a lone "," becomes the decimal sign
 // (only the first one). Then the leading number (sign, digits, one decimal sign, exponent) is

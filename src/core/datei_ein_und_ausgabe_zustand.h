@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class ed_kgb_cb_uc;
@@ -42,6 +43,10 @@ struct abschluss_stand {
     bool operator==(const abschluss_stand&) const = default;
 };
 using staende_nach_pfad = QHash<QString, abschluss_stand>;
+// A test's stop in the writing of a save: called on the writing thread before each step
+// ("sicherung": a backup copy, "temporaer": a new file under its temporary name, "umbenennen": a
+// new file put in place) with the file of the step.
+using schreib_halt_fn = std::function<void(const QString& schritt, const QString& datei)>;
 }
 
 #define KORVANE_DATEI_EIN_UND_AUSGABE_ZUSTAND(X)                                                   \
@@ -79,6 +84,8 @@ using staende_nach_pfad = QHash<QString, abschluss_stand>;
     X(QString, schreibfehler_test_endung, {})                                                      \
     /* a test's stand-in for a nearly full disk: the free space every disk reports; negative none */ \
     X(qint64, freier_platz_test, -1)                                                               \
+    /* a test's stop in the writing of the saves made from now on; empty none */                   \
+    X(schreib_halt_fn, schreib_halt_test, {})                                                      \
     /* the data files this run read whole or wrote whole: only these may become the ".bak", so  */ \
     /* no save puts a damaged file in place of the last good copy                                */ \
     X(QStringList, cl_ganze_dateien, {})                                                           \

@@ -77,6 +77,10 @@ inline constexpr qint64 k_kein_ende = 99999999999999LL;
     /* date object of the event being evaluated, built when first asked for; none before the   */  \
     /* first event                                                                              */  \
     X(verzoegertes_zeit_objekt, c_aktuelle_event_zeit, nullptr)                                      \
+    /* the caller shows the last event itself once a file's lines are through (the rebuild): */  \
+    /* the dispatcher leaves out its own showing of every line's, which the window only draws   */  \
+    /* over at once                                                                             */  \
+    X(bool, flag_letztes_event_je_datei, false)                                                      \
     /* end time (yyyymmddhhmmss, UTC) of the mission of the line whose time was taken last;     */  \
     /* k_kein_ende when that line is no mission acceptance                                      */  \
     X(qint64, m_aktuelle_Mission_end_zeit, 99999999999999LL)                                         \

@@ -336,6 +336,32 @@ std::shared_ptr<const void> journal_zeilen::vorbereitung_abgeben()
     return v;
 }
 
+std::shared_ptr<const void> journal_zeilen::alles_abgeben()
+{
+    struct teile {
+        std::shared_ptr<const void> vorbereitung;
+        QByteArray bytes;
+        QList<element> elemente;
+        QStringList texte;
+    };
+    auto t = std::make_shared<teile>();
+    t->vorbereitung = vorbereitung_abgeben();
+    // As there: what another text or copy shares is let go here, the rest goes.
+    if (m_bytes.isDetached())
+        t->bytes = std::move(m_bytes);
+    if (m_elemente.isDetached())
+        t->elemente = std::move(m_elemente);
+    if (m_texte.isDetached()) {
+        for (QString& text : m_texte) {
+            if (!text.isDetached())
+                text = QString();
+        }
+        t->texte = std::move(m_texte);
+    }
+    *this = journal_zeilen();
+    return t;
+}
+
 const QString* journal_zeilen::uebersprungen_vorbereitet(qsizetype i) const
 {
     if (!m_vorbereitung || i < 0 || size_t(i) >= m_vorbereitung->zeilen.size())

@@ -132,6 +132,11 @@ public:
     // nothing was prepared or a copy of these lines still shares it. Freeing the read forms of a
     // file, one block each, costs the thread that evaluates the lines nearly a tenth of its time.
     std::shared_ptr<const void> vorbereitung_abgeben();
+    // The same for all these lines hold (what was prepared, the file's bytes, the elements and
+    // texts), where nothing else shares it; the lines are empty afterwards. Freeing a file's
+    // record cost the evaluating thread another tenth of its time, the memory given back to the
+    // system included.
+    std::shared_ptr<const void> alles_abgeben();
 
     // Iterates the elements in read form, each built as it is reached.
     class const_iterator {

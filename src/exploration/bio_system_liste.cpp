@@ -22,12 +22,13 @@ namespace {
 
 const QString k_tab = QStringLiteral("\t");
 
-// Millions of credits with `nachkommastellen` decimals in the user's locale, no group separator.
+// Millions of credits with `nachkommastellen` decimals in the user's locale, no group separator,
+// from the whole number: every digit of a value at the limit.
 QString mcr(qint64 credits, int nachkommastellen)
 {
     QLocale ort;
     ort.setNumberOptions(ort.numberOptions() | QLocale::OmitGroupSeparator);
-    return ort.toString(double(credits) / 1000000.0, 'f', nachkommastellen);
+    return bz::millionen_text(credits, nachkommastellen, ort);
 }
 
 // The head row's value: the minimum, or a range cut to four characters per end.

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numeric>
 
 namespace Auswertung_von_files {
@@ -59,6 +60,11 @@ QString wert_text(const QJsonValue& v)
     switch (v.type()) {
     case QJsonValue::String: return v.toString();
     case QJsonValue::Double: {
+        // A whole number the document writes (a count) as it stands, every digit of it: the
+        // document keeps it as a whole number where it fits the Int64 range.
+        constexpr qint64 keine = std::numeric_limits<qint64>::min();
+        if (const qint64 ganz = v.toInteger(keine); ganz != keine)
+            return QString::number(ganz);
         const double d = v.toDouble();
         if (std::floor(d) == d && std::fabs(d) < 1e15)
             return QString::number(qint64(d));
@@ -208,7 +214,7 @@ private:
     {
         ++m_z.w_zaehl_nr;
         m_z.e_zaehl_praefix = QStringLiteral("%1;").arg(m_z.w_zaehl_nr, 3, 10, QLatin1Char('0'));
-        const qint64 anzahl = ganz(bz::myval(wert));
+        const qint64 anzahl = bz::dezimal_ganzzahl(wert);
         m_a.w_ges_anz[0] = Basiczusatzfunktionen::summe_begrenzt(m_a.w_ges_anz[0], anzahl);
         m_a.w_ges_anz.append(anzahl);
         m_z.w_mindest_anzahl = mindest_anzahl(anzahl);
@@ -238,9 +244,11 @@ private:
         } else {
             code = QString::number(Suchen::ermittele_canon_stern_id(name));
         }
-        const double anzahl = bz::myval(zaehl_text);
+        // Counted in whole numbers: a count near the limit keeps its digits, a sum beyond it
+        // stays at the limit.
+        const qint64 anzahl = bz::dezimal_ganzzahl(zaehl_text);
         if (art == liste_art::lokale_sterne && name.contains(QLatin1String("White Dwarf"), Qt::CaseInsensitive))
-            m_a.w_local_white_dwarfs = ganz(double(m_a.w_local_white_dwarfs) + anzahl);
+            m_a.w_local_white_dwarfs = bz::summe_begrenzt(m_a.w_local_white_dwarfs, anzahl);
         const QString gruppe = m_z.e_zaehl_praefix + zaehl_text;
         const qsizetype praefix = qsizetype(qstrlen(f.praefix));
         // The whole name decides: "S-type Star" is not "MS-type Star", "Helium" not "Thin Helium".
@@ -248,12 +256,12 @@ private:
             if (bz::gleich(eintrags_name(namen.at(k), praefix), name)) {
                 namen[k] += k_tab + gruppe;
                 if (k < zaehler.size())
-                    zaehler[k] = ganz(double(zaehler.at(k)) + anzahl);
+                    zaehler[k] = bz::summe_begrenzt(zaehler.at(k), anzahl);
                 return;
             }
         }
         namen.append(QLatin1String(f.praefix) + name + u':' + code + k_tab + gruppe);
-        zaehler.append(ganz(anzahl));
+        zaehler.append(anzahl);
     }
 
     void kategorie_liste(liste_art art, const QJsonValue& v)

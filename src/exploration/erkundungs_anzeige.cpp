@@ -34,10 +34,12 @@ QString dezimal(double wert, int stellen, const QLocale& sprache)
     return ort.toString(wert, 'f', stellen);
 }
 
-// Millions of credits.
+// Millions of credits, from the whole number: every digit of a value at the limit.
 QString mcr(qint64 credits, int stellen, const QLocale& sprache)
 {
-    return dezimal(double(credits) / 1000000.0, stellen, sprache);
+    QLocale ort = sprache;
+    ort.setNumberOptions(ort.numberOptions() | QLocale::OmitGroupSeparator);
+    return bz::millionen_text(credits, stellen, ort);
 }
 
 // A whole number zero-padded to `stellen` digits (a sort key part).
@@ -376,7 +378,7 @@ hval_summen hval_summen_texte(const ed_cmdr& cmdr, const QLocale& sprache)
             QString text = QString::number(n) + QStringLiteral(" Syst. ca.: ") + betrag(g->m_ges_summe, sprache) +
                            QStringLiteral(" cr");
             if (g->m_ges_summe > 0)
-                text += QStringLiteral(" (") + betrag(qRound64(double(g->m_ges_summe) * 0.75), sprache) +
+                text += QStringLiteral(" (") + betrag(bz::anteil_gerundet(g->m_ges_summe, 3, 4), sprache) +
                         QStringLiteral(" cr)");
             s.ucc = text;
         } else if (gleich(g->e_typ, ed_kgb_cb_uc::k_bio)) {
@@ -387,7 +389,7 @@ hval_summen hval_summen_texte(const ed_cmdr& cmdr, const QLocale& sprache)
             QString text = QString::number(n) + QStringLiteral(" Bios ca.: ") + betrag(g->m_ges_summe, sprache) +
                            QStringLiteral(" cr");
             if (g->m_ges_summe > 0)
-                text += QStringLiteral(" (") + QString::number(qRound64(double(g->m_ges_summe) * 5.0 / 1000000.0)) +
+                text += QStringLiteral(" (") + QString::number(bz::anteil_gerundet(g->m_ges_summe, 5, 1000000)) +
                         QStringLiteral(" Mcr)");
             s.bio = text;
         }

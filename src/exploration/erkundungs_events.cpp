@@ -64,9 +64,11 @@ QString wert(QStringView zeile, QStringView schluessel)
     return wert_bis_getrimmt(zeile, schluessel, u",");
 }
 
+// A whole number of the line (a count, a body id), read digit by digit: one beyond the Int64
+// range stays at the limit, as the sums with it do.
 qint64 ganzzahl(const QString& text)
 {
-    return Basiczusatzfunktionen::ganzzahl_aus(dezimal(text), 0);
+    return Basiczusatzfunktionen::dezimal_ganzzahl(text);
 }
 
 // What a Scan line's handler reads of it, key by key: each found ahead as a place (see

@@ -44,7 +44,8 @@ qint64 zahl_am_anfang(QStringView text)
         ++n;
     while (n < text.size() && (text[n].isDigit() || text[n] == u'.'))
         ++n;
-    return bz::ganzzahl_aus(bz::journal_dezimal(text.left(n), 0.0), 0);
+    // Digit by digit: a count beyond the Int64 range stays at the limit.
+    return bz::betrag_begrenzt(text.left(n));
 }
 
 // The signal list of a body (from after "$SAA_SignalType_" on, one piece per signal) put on the

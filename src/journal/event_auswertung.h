@@ -61,6 +61,22 @@ std::shared_ptr<cl_datei> zuletzt_geschriebene_datei();
 // The state held becomes that after the last line read of the journal written last, when the
 // last line read stood in another journal (the catch-up read the other game account's).
 void zuletzt_geschriebene_datei_setzen();
+// "Letztes Event" for the last line read of the journal written last, as the dispatcher shows a
+// line it reads: for a caller that read lines with `flag_letztes_event_je_datei` set.
+void letztes_event_der_neuesten_datei_zeigen();
+// While it lives, the dispatcher does not show the last event of every line it reads
+// (`flag_letztes_event_je_datei`): for a caller whose lines are read within one turn of the
+// window, which draws only the last of them, and who shows that one itself afterwards.
+class letztes_event_danach {
+public:
+    letztes_event_danach();
+    ~letztes_event_danach();
+    letztes_event_danach(const letztes_event_danach&) = delete;
+    letztes_event_danach& operator=(const letztes_event_danach&) = delete;
+
+private:
+    bool m_vorher;
+};
 // Called before journal lines read before are replayed over the data ("Bestehende Daten
 // ergänzen", the recompute of the week): each commander record holds the lines of its newest
 // second in full, so the change lines of that second are not counted into it again.

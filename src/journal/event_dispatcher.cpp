@@ -694,7 +694,8 @@ bool werte_aus(const zeilen_quelle& quelle, qint64 zeilen_index, const QString& 
     flag_akt_event_zeit_ist_jetzt = erstmals && ist_jung(m_aktuelle_event_zeit);
 
     // The time text is built only for someone who shows it: this runs for every line read.
-    if (!zvf::flag_erster_start && aenderungs_meldungen::spiel_zustand().letztes_event_verbunden())
+    if (!zvf::flag_erster_start && !flag_letztes_event_je_datei
+        && aenderungs_meldungen::spiel_zustand().letztes_event_verbunden())
         Grund_funktionen::zeige_letztes_event(
             name, c_aktuelle_event_zeit ? c_aktuelle_event_zeit->datum_zeit_zu_text(true) : QString());
     // What the event holds is fixed here, whenever it is made.

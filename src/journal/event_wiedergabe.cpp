@@ -84,16 +84,8 @@ void letztes_event_der_datei_zeigen(const cl_datei& d)
     if (zvf::flag_erster_start || !aenderungs_meldungen::spiel_zustand().letztes_event_verbunden())
         return;
     const QString zeile = letzte_gelesene_zeile(d);
-    if (zeile.isEmpty())
-        return;
-    QString zeit_text;
-    if (Basiczusatzfunktionen::finde(zeile, u"timestamp:") >= 0) {
-        const o_datum_ptr datum =
-            Grund_funktionen::erstelle_zeit_objekt(Grund_funktionen::wert_bis_getrimmt(zeile, u"timestamp:", u", "));
-        if (datum && datum->isValid())
-            zeit_text = datum->datum_zeit_zu_text(true);
-    }
-    Grund_funktionen::zeige_letztes_event(Grund_funktionen::Extrahiere_event_type(zeile), zeit_text);
+    if (!zeile.isEmpty())
+        Datei_ein_und_ausgabe::letztes_event_der_zeile_zeigen(zeile);
 }
 
 }
@@ -126,6 +118,16 @@ void zuletzt_geschriebene_datei_setzen()
     // "Letztes Event" names that journal's newest line, beside its commander on the status line,
     // not the older line of the other journal read after it.
     letztes_event_der_datei_zeigen(*zuletzt);
+}
+
+letztes_event_danach::letztes_event_danach() : m_vorher(std::exchange(flag_letztes_event_je_datei, true)) {}
+
+letztes_event_danach::~letztes_event_danach() { flag_letztes_event_je_datei = m_vorher; }
+
+void letztes_event_der_neuesten_datei_zeigen()
+{
+    if (const auto zuletzt = zuletzt_geschriebene_datei())
+        letztes_event_der_datei_zeigen(*zuletzt);
 }
 
 void event_auswertung_von_files1(Datei_ein_und_ausgabe::vorrat_nach_pfad* vorrat)

@@ -342,29 +342,43 @@ bool journal_dialog()
 
 bool status_zeigen() { return zvf::f_start_flag && !zvf::f_erster_start_flag; }
 
-// The status strip from the newest loaded file's last event.
+// The status strip from the last line loaded of the journal written last: the record whose last
+// line is the newest (of equal ones the later in the list). With two game accounts that may be a
+// journal before the last one in the list, whose name sorts before the other account's.
 void status_aus_neuester_datei()
 {
-    // The loading texts give way to the game mode even when nothing was loaded.
-    const auto& dateien = Grund_funktionen::geladene_dateien;
-    if (dateien.isEmpty() || !dateien.back() || dateien.back()->event_anzahl() == 0) {
-        Grund_funktionen::zeige_status(Grund_funktionen::e_game_mode);
-        return;
+    const cl_datei* neueste = nullptr;
+    QString zeile;
+    qint64 zeit = 0;
+    for (const auto& d : std::as_const(Grund_funktionen::geladene_dateien)) {
+        if (!d || d->event_anzahl() == 0)
+            continue;
+        const QString& letzte = d->events.isEmpty() ? d->e_letztes_event : d->events.back();
+        const qint64 z = Grund_funktionen::extrahiere_event_zeit(letzte);
+        if (!neueste || z >= zeit) {
+            neueste = d.get();
+            zeile = letzte;
+            zeit = z;
+        }
     }
-    const QString letztes = dateien.back()->events.isEmpty() ? dateien.back()->e_letztes_event
-                                                              : dateien.back()->events.back();
-    const QString name = Grund_funktionen::Extrahiere_event_type(letztes);
+    // The loading texts give way to the game mode even when nothing was loaded.
+    if (neueste)
+        letztes_event_der_zeile_zeigen(zeile);
+    Grund_funktionen::zeige_status(Grund_funktionen::e_game_mode);
+}
+
+}
+
+void letztes_event_der_zeile_zeigen(const QString& zeile)
+{
     QString zeit_text;
-    if (Basiczusatzfunktionen::finde(letztes, u"timestamp:") >= 0) {
-        const QString stempel = Grund_funktionen::wert_bis_getrimmt(letztes, u"timestamp:", u", ");
+    if (Basiczusatzfunktionen::finde(zeile, u"timestamp:") >= 0) {
+        const QString stempel = Grund_funktionen::wert_bis_getrimmt(zeile, u"timestamp:", u", ");
         const o_datum_ptr datum = Grund_funktionen::erstelle_zeit_objekt(stempel);
         if (datum && datum->isValid())
             zeit_text = datum->datum_zeit_zu_text(true);
     }
-    Grund_funktionen::zeige_letztes_event(name, zeit_text);
-    Grund_funktionen::zeige_status(Grund_funktionen::e_game_mode);
-}
-
+    Grund_funktionen::zeige_letztes_event(Grund_funktionen::Extrahiere_event_type(zeile), zeit_text);
 }
 
 // ---- names and dates ----

@@ -178,6 +178,10 @@ void checke_datei_bei_start(cl_datei& datei);
 // Copies the stored progress `gespeichert` (of the file of the record's name) into the record.
 void fortschritt_uebernehmen(cl_datei& datei, const cl_datei& gespeichert);
 
+// "Letztes Event" for the journal line `zeile`: its event and the time it was written, as the
+// status strip shows a line read.
+void letztes_event_der_zeile_zeigen(const QString& zeile);
+
 // Registers in the data store the "FLS:" reader and writer, the "SOP:" record with this module's
 // journal folder check and choice, and the commander look-ups. Called once at start, before the
 // data files are read.

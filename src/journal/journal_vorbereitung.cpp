@@ -13,12 +13,16 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <deque>
 #include <exception>
 #include <utility>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
+#endif
+#ifdef __GLIBC__
+#include <malloc.h>
 #endif
 
 namespace Datei_ein_und_ausgabe {
@@ -35,7 +39,7 @@ namespace {
 // as many as there are threads may be ahead, several each.
 constexpr qsizetype k_max_voraus = 64;
 constexpr qsizetype k_max_voraus_gezaehlt = 4 * 32;
-constexpr qint64 k_max_vorrat_bytes = 48LL * 1024 * 1024;
+constexpr qint64 k_max_vorrat_bytes = 24LL * 1024 * 1024;
 // More threads than this do not help: the caller evaluates far slower than they prepare.
 constexpr int k_max_faeden = 32;
 // Unless set otherwise, no more than this many: the caller's evaluation sets the pace from about
@@ -44,12 +48,27 @@ constexpr int k_max_faeden = 32;
 // journals as fast as 15 with 80 MB less.
 constexpr int k_vorgabe_faeden = 8;
 
+// How long the kept threads are without a job before they give the memory of their heaps back.
+constexpr std::chrono::milliseconds k_ruhe_vor_rueckgabe{1000};
+
 // Threads kept for the read-in's work from one read-in to the next. A read-in over a few files (a
 // day of the week's recompute, a run of the rebuild) began and ended threads of its own each
 // time, which cost it more than the work they took off it. A job goes to a thread that waits
 // for one, or to a new thread where none waits; a thread whose job has returned waits for the
 // next. Waiting costs nothing, so the threads are never ended, and the list is never destroyed:
 // a thread waits on it until the program ends, and no thread outlives what it waits on.
+//
+// What they wait with is not nothing, though: each thread allocates from a heap of its own, and
+// the allocator keeps what a read-in freed there for the next (32 to 46 MB a thread after years
+// of journals), all evening long. Two things hold it. The free space at a heap's end is given
+// back only once it exceeds a bound that the allocator raises to twice the largest block it ever
+// handed out on its own (a file's bytes, megabytes), and the free space inside a heap, between
+// the blocks still in use, is given back only when asked for. So the bounds are fixed when the
+// threads are first begun: blocks up to the size the allocator would raise them to come from the
+// heaps as they do now (reused from one file to the next, as fast), and free space beyond a
+// little at a heap's end goes back as it is freed. And once no job has run for a while, one of
+// the waiting threads hands the free space inside every heap back as well; a read-in that comes
+// after takes it anew, as the first one did.
 class faden_vorrat {
 public:
     static faden_vorrat& liste()
@@ -77,20 +96,54 @@ public:
         }
         return true;
     }
+    qsizetype rueckgaben()
+    {
+        std::lock_guard lock(m_sperre);
+        return m_rueckgaben;
+    }
 
 private:
-    faden_vorrat() = default;
+    faden_vorrat()
+    {
+#ifdef __GLIBC__
+        // Process-wide: set once, before the first of these threads takes its heap.
+        mallopt(M_MMAP_THRESHOLD, k_eigene_bloecke_bis);
+        mallopt(M_TRIM_THRESHOLD, k_frei_am_ende);
+#endif
+    }
+    // Blocks below this come from the heaps (the largest the allocator would take them up to by
+    // itself); free space at a heap's end beyond this goes back at once.
+    static constexpr int k_eigene_bloecke_bis = 32 * 1024 * 1024;
+    static constexpr int k_frei_am_ende = 2 * 1024 * 1024;
     void laufen()
     {
         std::unique_lock lock(m_sperre);
         for (;;) {
             while (m_auftraege.empty()) {
                 ++m_wartende;
+                if (m_rueckgabe_offen && !m_wache) {
+                    // One waiting thread watches for the quiet while after the last job.
+                    m_wache = true;
+                    m_neu.wait_until(lock, m_letztes_ende + k_ruhe_vor_rueckgabe);
+                    m_wache = false;
+                    --m_wartende;
+                    const bool ruhig = m_auftraege.empty() && m_laufende == 0
+                        && std::chrono::steady_clock::now() >= m_letztes_ende + k_ruhe_vor_rueckgabe;
+                    if (ruhig && m_rueckgabe_offen) {
+                        m_rueckgabe_offen = false;
+                        lock.unlock();
+                        speicher_zurueckgeben();
+                        lock.lock();
+                        ++m_rueckgaben;
+                    }
+                    continue;
+                }
                 m_neu.wait(lock);
                 --m_wartende;
             }
             std::function<void()> auftrag = std::move(m_auftraege.front());
             m_auftraege.pop_front();
+            ++m_laufende;
             lock.unlock();
             // The jobs catch what they throw; one that does not must not end the thread.
             try {
@@ -99,13 +152,30 @@ private:
             }
             auftrag = nullptr;
             lock.lock();
+            --m_laufende;
+            m_letztes_ende = std::chrono::steady_clock::now();
+            m_rueckgabe_offen = true;
         }
+    }
+
+    // The free memory of every heap of the allocator back to the system (what lies in the
+    // middle of a heap, between blocks still in use, too).
+    static void speicher_zurueckgeben()
+    {
+#ifdef __GLIBC__
+        malloc_trim(0);
+#endif
     }
 
     std::mutex m_sperre;
     std::condition_variable m_neu;
     std::deque<std::function<void()>> m_auftraege;
     qsizetype m_wartende = 0;
+    qsizetype m_laufende = 0;                         // jobs that have not returned
+    std::chrono::steady_clock::time_point m_letztes_ende; // when the last of them returned
+    bool m_rueckgabe_offen = false;                   // a job has run since memory was given back
+    bool m_wache = false;                             // a thread waits for the quiet while
+    qsizetype m_rueckgaben = 0;
 };
 
 // Begins `arbeit` on up to `anzahl` kept threads, each counted in `laufende` (under `sperre`)
@@ -222,6 +292,8 @@ void parallel_fuer(qsizetype anzahl, int faeden, const std::function<void(qsizet
     if (fehler)
         std::rethrow_exception(fehler);
 }
+
+qsizetype speicher_rueckgaben() { return faden_vorrat::liste().rueckgaben(); }
 
 int einlese_faeden()
 {

@@ -39,6 +39,11 @@ namespace Datei_ein_und_ausgabe {
 // many as the machine has cores, at most 8. At least 1.
 int einlese_faeden();
 
+// How often the kept threads have given the free memory of the allocator's heaps back to the
+// system: once after each read-in (or run of read-ins) that used them, when no job of theirs has
+// run for a second.
+qsizetype speicher_rueckgaben();
+
 // Runs `f(i)` for every `i` below `anzahl` on up to `faeden` threads, the calling one among them,
 // and returns when all have run. Each `f(i)` may touch only what belongs to its `i` and what
 // nobody changes meanwhile.

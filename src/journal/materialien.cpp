@@ -175,7 +175,9 @@ void zahl_setzen(QString& liste, namens_index& index, qsizetype ab, qsizetype bi
     index.ersetzt(liste, p, such.size(), zahl.size());
 }
 
-qint64 zahl(const QString& text) { return bzf::ganzzahl_aus(bzf::myval(text), 0); }
+// A count of the snapshot or the line: read digit by digit, so one near the 64-bit limit keeps
+// its last digits and one beyond it stays at the limit, as the sums with it do.
+qint64 zahl(const QString& text) { return bzf::dezimal_ganzzahl(text); }
 
 void posten_anwenden(QString& liste, namens_index& index, const QString& posten, qint64 faktor,
                      const QString& kategorie)

@@ -1,6 +1,7 @@
 #include "programm/einstellungs_eingaben.h"
 
 #include "core/aenderungs_meldungen.h"
+#include "core/basiczusatzfunktionen.h"
 #include "core/grund_funktionen_hilfe.h"
 #include "core/plattform_dienste.h"
 #include "core/textdaten.h"
@@ -33,12 +34,16 @@ void sortiere(QStringList& namen)
 
 }
 
-double zahl_aus_text(QStringView text)
+namespace {
+
+// The number a text begins with, as `zahl_aus_text` takes it: its place in `text` (`anfang`,
+// after the blanks) and its length; 0 when the text begins with none.
+qsizetype fuehrende_zahl(QStringView text, qsizetype& anfang)
 {
     qsizetype i = 0;
     while (i < text.size() && (text[i] == u' ' || text[i] == u'\t'))
         ++i;
-    const qsizetype anfang = i;
+    anfang = i;
     if (i < text.size() && (text[i] == u'-' || text[i] == u'+'))
         ++i;
     const qsizetype ziffern_anfang = i;
@@ -54,19 +59,29 @@ double zahl_aus_text(QStringView text)
             i = j;
         }
     }
-    if (!ziffern)
+    return ziffern ? i - anfang : 0;
+}
+
+}
+
+double zahl_aus_text(QStringView text)
+{
+    qsizetype anfang = 0;
+    const qsizetype laenge = fuehrende_zahl(text, anfang);
+    if (laenge == 0)
         return 0.0;
     bool ok = false;
-    const double wert = text.sliced(anfang, i - anfang).toString().toDouble(&ok);
+    const double wert = text.sliced(anfang, laenge).toString().toDouble(&ok);
     return ok && std::isfinite(wert) ? wert : 0.0;
 }
 
 qint64 ganzzahl_aus_text(QStringView text)
 {
-    const double wert = std::trunc(zahl_aus_text(text));
-    // Values beyond the range of a whole number are held at its ends, never undefined.
-    constexpr double grenze = 9.2e18;
-    return qint64(std::clamp(wert, -grenze, grenze));
+    // Read digit by digit, not through a double: an amount typed near the limit keeps its last
+    // digits, and one beyond the range of a whole number stays at the limit it passed.
+    qsizetype anfang = 0;
+    const qsizetype laenge = fuehrende_zahl(text, anfang);
+    return laenge == 0 ? 0 : Basiczusatzfunktionen::betrag_begrenzt(text.sliced(anfang, laenge));
 }
 
 QString faktor_text(double faktor) { return QLocale().toString(faktor, 'f', 1); }

@@ -12,6 +12,7 @@
 #include "store/datei_ein_und_ausgabe.h"
 #include "journal/zusatzdaten.h"
 
+
 namespace ea = Event_auswertung;
 namespace zvf = zentrale_variablen_festlegungen;
 
@@ -39,7 +40,13 @@ void Starte_datei_ueberwachung()
         const Datei_ein_und_ausgabe::ordner_blick blick;
         Datei_ein_und_ausgabe::Lade_Files1(start_fenster_beginn(), e_aktuelles_datei_datum);
     }
-    Event_auswertung::event_auswertung_von_files1();
+    {
+        // The start's read-in runs within one turn of the window, which draws none of the last
+        // events of its lines but the last: shown for every line, they cost it half its time.
+        const Event_auswertung::letztes_event_danach danach;
+        Event_auswertung::event_auswertung_von_files1();
+    }
+    Event_auswertung::letztes_event_der_neuesten_datei_zeigen();
     abgelaufene_missionen_bereinigen();
     // A start knows the station the commander is docked at, but not its market.
     Datei_ein_und_ausgabe::markt_des_dockplatzes_laden();

@@ -139,12 +139,12 @@ void datei_wiedergeben(const QString& pfad, Datei_ein_und_ausgabe::journal_vorbe
         for (qsizetype i = 0; i < datei->events.size(); ++i)
             Event_auswertung::event_auswertung(datei->events, i, pfad);
     }
-    // The record goes with this file. What was prepared for its lines (a text for nearly every
-    // line) is freed on the read-in's threads, between their files, as the start's read-in does:
-    // freed here it cost the rebuild a twentieth of its time. A record still held elsewhere
-    // keeps it; what a death or a sale in it let go of goes in either case.
+    // The record goes with this file. Its lines and what was prepared for them (a text for nearly
+    // every line) are freed on the read-in's threads, between their files, as the start's read-in
+    // frees what was prepared: freed here they cost the rebuild a sixth of its time. A record still
+    // held elsewhere keeps them; what a death or a sale in it let go of goes in either case.
     vorbereitung.entsorgen(
-        entsorgung::zusammen(datei.use_count() == 1 ? datei->events.vorbereitung_abgeben() : nullptr, liegen));
+        entsorgung::zusammen(datei.use_count() == 1 ? datei->events.alles_abgeben() : nullptr, liegen));
 }
 
 void stapel()
@@ -161,6 +161,9 @@ void stapel()
         m_vorbereitung_ab = naechste_datei;
     }
     Datei_ein_und_ausgabe::journal_vorbereitung& vorbereitung = *m_vorbereitung;
+    // The last event is shown after each file below: shown for every line as well, it cost the
+    // rebuild half its time (a time text and two labels set per line) for nothing the window draws.
+    const Event_auswertung::letztes_event_danach danach;
     // The unsold data a death or a sale lets go of are freed there as well, with a file's
     // prepared data.
     entsorgung::sammlung liegen;
@@ -208,7 +211,7 @@ void abschliessen()
         Periodische_auswertung::fortsetzen(Periodische_auswertung::pause_grund::erster_start);
         // Writes only where saving is on already; else the start's end, which switches it on,
         // saves. Either save takes the first start's mark away.
-        Datei_ein_und_ausgabe::speichere_alle_daten_neu();
+        Datei_ein_und_ausgabe::speichere_alle_daten_im_hintergrund();
         emit Periodische_auswertung::meldungen().start_ablauf_anstossen();
     }
     Live_stand::weg_endet(Live_stand::weg::neuaufbau);

@@ -16,6 +16,7 @@
 #include "journal/zusatzdaten.h"
 #include "journal/zwischenstand_zustand.h"
 #include "core/datei_ein_und_ausgabe_zustand.h"
+#include "store/datei_ein_und_ausgabe.h"
 #include "store/routen_zustand.h"
 #include "routes/kompass_zustand.h"
 #include "trade/handel_zustand.h"
@@ -34,7 +35,8 @@ void alle_module_zuruecksetzen()
     zentrale_variablen_festlegungen::setze_zustand_zurueck();
     Textdaten::setze_zustand_zurueck();
     Event_auswertung::setze_zustand_zurueck();
-    // store
+    // store: a save still being written belongs to the state set back
+    Datei_ein_und_ausgabe::speichern_verwerfen();
     Datei_ein_und_ausgabe::setze_zustand_zurueck();
     Routenbearbeitung::setze_zustand_zurueck();
     // journal

@@ -81,7 +81,7 @@ void erster_start_abschliessen()
     // them in steps after this start has returned, so a save after it would write an almost
     // empty week. The recompute's end is saved with the program's end.
     zvf::flag_alle_daten_speichern = true;
-    Datei_ein_und_ausgabe::speichere_alle_daten_neu();
+    Datei_ein_und_ausgabe::speichere_alle_daten_im_hintergrund();
     Periodische_auswertung::jobs.ticks_neu_berechnen(true);
     Grund_funktionen::datiere_kgb_cB_uc_auf();
     Grund_funktionen::zeige_status(Grund_funktionen::e_game_mode);

@@ -26,6 +26,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QTimer>
 
 #include <exception>
@@ -276,6 +277,14 @@ void schritt_ausfuehren()
 {
     QElapsedTimer uhr;
     uhr.start();
+    // The window draws between the steps: the last event is shown once a step's lines are read,
+    // not for every line as well.
+    bool gelesen = false;
+    const auto zeigen = qScopeGuard([&gelesen] {
+        if (gelesen)
+            Event_auswertung::letztes_event_der_neuesten_datei_zeigen();
+    });
+    const Event_auswertung::letztes_event_danach danach;
     try {
         const bool liest = flag_vorab_ueber_grenze || naechster_tag <= letzter_tag;
         if (liest && !Datei_ein_und_ausgabe::journal_ordner_vorhanden()) {
@@ -307,10 +316,12 @@ void schritt_ausfuehren()
                                                                zvf::w_datumzeit_vor_sieben_tagen, tag);
             }
             Event_auswertung::event_auswertung_von_files1();
+            gelesen = true;
         } else if (naechster_tag > letzter_tag) {
             abschliessen();
         } else {
             woche_weiter_lesen();
+            gelesen = true;
         }
     } catch (const std::exception& e) {
         abbrechen(e);

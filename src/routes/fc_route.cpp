@@ -1,4 +1,5 @@
 #include "routes/fc_route.h"
+#include "core/basiczusatzfunktionen.h"
 
 #include "core/grund_funktionen_zeit.h"
 #include "routes/planet_geometrie.h"
@@ -76,11 +77,14 @@ ed_route_ptr fc_route_aus_nav_route_berechnen(qint64 index)
 
 qint64 fc_tritium_verbrauch_berechnen(double strecke, qint64 tank, qint64 ladung)
 {
+    namespace bzf = Basiczusatzfunktionen;
     if (ladung < 0)
-        ladung += 25000;
-    const qint64 gewicht = tank + ladung + 25000;
+        ladung = bzf::summe_begrenzt(ladung, 25000);
+    // A tank or cargo read at the Int64 limit (a damaged route file, a typed figure) stays there:
+    // the weight and the use reckoned from it saturate instead of overflowing.
+    const qint64 gewicht = bzf::summe_begrenzt(bzf::summe_begrenzt(tank, ladung), 25000);
     const double verbrauch = double(gewicht) * strecke / 200000.0 + 5.0;
-    return std::isfinite(verbrauch) ? qint64(std::llround(verbrauch)) : 0;
+    return std::isfinite(verbrauch) ? bzf::ganzzahl_begrenzt(std::round(verbrauch)) : 0;
 }
 
 bool berechne_routen_tritium_verbrauch_neu(qint64 route_index, qint64 start, qint64 ladung, qint64 tank, qint64 markt)
@@ -100,6 +104,7 @@ bool berechne_routen_tritium_verbrauch_neu(qint64 route_index, qint64 start, qin
     e.at(start)->m_tritium_in_market = e.at(p)->m_tritium_in_market;
     e.at(start)->m_tankinhalt = e.at(p)->m_tankinhalt;
     route->m_time = Grund_funktionen::aktuelle_zulu_zeit(0, 0).toLongLong();
+    namespace bzf = Basiczusatzfunktionen;
     qint64 w = ladung;
     for (qint64 i = start; i <= letzter; ++i) {
         ed_routen_item& z = *e.at(i);
@@ -108,21 +113,21 @@ bool berechne_routen_tritium_verbrauch_neu(qint64 route_index, qint64 start, qin
             x = i < letzter ? std::abs(z.d_rest_strecke - e.at(i + 1)->d_rest_strecke) : 0;
         qint64 verbrauch = fc_tritium_verbrauch_berechnen(x, z.m_tankinhalt, w);
         if (z.m_tankinhalt < verbrauch) {
-            const qint64 r = 1000 - z.m_tankinhalt;
+            const qint64 r = bzf::differenz_begrenzt(1000, z.m_tankinhalt);
             const qint64 vorrat = e.at(start)->m_tritium_in_market;
             if (vorrat > 0 && z.m_tritium_in_market >= r) {
-                z.m_tritium_in_market -= r;
+                z.m_tritium_in_market = bzf::differenz_begrenzt(z.m_tritium_in_market, r);
                 z.m_tankinhalt = 1000;
-                w -= r;
+                w = bzf::differenz_begrenzt(w, r);
                 verbrauch = fc_tritium_verbrauch_berechnen(z.d_distanz_n_ziel, 1000, w);
             } else if (vorrat > 0) {
-                z.m_tankinhalt += z.m_tritium_in_market;
-                w -= z.m_tritium_in_market;
+                z.m_tankinhalt = bzf::summe_begrenzt(z.m_tankinhalt, z.m_tritium_in_market);
+                w = bzf::differenz_begrenzt(w, z.m_tritium_in_market);
                 z.m_tritium_in_market = 0;
                 verbrauch = fc_tritium_verbrauch_berechnen(z.d_distanz_n_ziel, z.m_tankinhalt, w);
             }
         }
-        z.m_tankinhalt = std::max<qint64>(0, z.m_tankinhalt - verbrauch);
+        z.m_tankinhalt = std::max<qint64>(0, bzf::differenz_begrenzt(z.m_tankinhalt, verbrauch));
         e.at(i - 1)->m_est_verbrauch = verbrauch;
         if (i < letzter) {
             e.at(i + 1)->m_tritium_in_market = std::max<qint64>(z.m_tritium_in_market, 0);

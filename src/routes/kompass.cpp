@@ -1,6 +1,7 @@
 #include "routes/kompass.h"
 
 #include "core/aenderungs_meldungen.h"
+#include "core/basiczusatzfunktionen.h"
 #include "core/ed_body.h"
 #include "core/ed_cmdr.h"
 #include "core/ed_kgb_cb_uc.h"
@@ -137,8 +138,8 @@ void kurs_zeigen()
 
 QString wert_text(qint64 wert)
 {
-    // "#0.0#": one or two decimals in the user's number format.
-    QString t = QLocale().toString(double(wert) / 1000000.0, 'f', 2);
+    // "#0.0#": one or two decimals in the user's number format, from the whole number.
+    QString t = Basiczusatzfunktionen::millionen_text(wert, 2, QLocale());
     if (t.endsWith(u'0'))
         t.chop(1);
     return t;

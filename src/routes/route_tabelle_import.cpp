@@ -83,10 +83,9 @@ double tabellen_dezimal(const QString& text)
 
 qint64 tabellen_ganzzahl(const QString& text)
 {
-    QString t = text;
-    t.remove(u',');
-    t.remove(u'.');
-    return bzf::ganzzahl_aus(bzf::myval(t.trimmed()), 0);
+    // Group separators of either kind dropped; read digit by digit, so a long amount keeps every
+    // digit, and beyond the Int64 range it stays at the limit.
+    return bzf::mystringtoint64(text);
 }
 
 ed_route_ptr import_route_vom_korvane(const QString& text)

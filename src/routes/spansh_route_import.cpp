@@ -53,9 +53,11 @@ spalte spalte_von(const QString& name)
     return spalte::keine;
 }
 
+// A whole number of the file (tritium in t, jumps): read digit by digit, never through a double,
+// which would drop the last digits of a long one; beyond the Int64 range it stays at the limit.
 qint64 ganz(const QString& wert)
 {
-    return bzf::ganzzahl_aus(bzf::myval(wert.trimmed()), 0);
+    return bzf::dezimal_ganzzahl(wert);
 }
 
 }
@@ -139,7 +141,8 @@ ed_route_ptr import_spange_csv(const QString& text)
                 p->m_tankinhalt = 1000;
                 tank_stand = 1000;
             } else {
-                tank_stand = tank_stand - p->m_est_verbrauch + std::max<qint64>(0, p->m_tritium_in_market);
+                tank_stand = bzf::summe_begrenzt(bzf::differenz_begrenzt(tank_stand, p->m_est_verbrauch),
+                                                 std::max<qint64>(0, p->m_tritium_in_market));
                 p->m_tankinhalt = std::max<qint64>(0, tank_stand);
             }
         }
@@ -165,7 +168,8 @@ ed_route_ptr import_spange_csv(const QString& text)
         }
     }
     for (qsizetype i = ziele.size() - 2; i >= 0; --i)
-        ziele.at(i)->w_anzahl_ges_spruenge = ziele.at(i + 1)->w_anzahl_ges_spruenge + ziele.at(i)->w_anzahL_spruenge_nxt_ziel;
+        ziele.at(i)->w_anzahl_ges_spruenge =
+            bzf::summe_begrenzt(ziele.at(i + 1)->w_anzahl_ges_spruenge, ziele.at(i)->w_anzahL_spruenge_nxt_ziel);
     return route;
 }
 

@@ -20,9 +20,10 @@ const ed_carrier* carrier_von(qint64 cmdr)
     return c && c->cl_fc_daten ? c->cl_fc_daten.get() : nullptr;
 }
 
-// A whole number of an entry: its leading number, cut toward zero; 0 for none. A typed number
-// beyond the Int64 range stays at the limit instead of a cast that is undefined there.
-qint64 ganzzahl(const QString& text) { return Basiczusatzfunktionen::ganzzahl_begrenzt(Basiczusatzfunktionen::myval(text)); }
+// A whole number of an entry: its leading number, cut toward zero; 0 for none. Read digit by
+// digit, so a long figure keeps its last digits; one typed beyond the Int64 range stays at the
+// limit.
+qint64 ganzzahl(const QString& text) { return Basiczusatzfunktionen::dezimal_ganzzahl(text); }
 
 }
 
@@ -110,11 +111,15 @@ std::optional<QString> gewicht_nach_markt(qint64 fc_cmdr, const QString& markt, 
     const ed_carrier* fc = fc_cmdr >= 0 ? carrier_von(fc_cmdr) : nullptr;
     if (!fc)
         return std::nullopt;
-    const qint64 belegt = fc->w_total_capacity - fc->w_free_space - fc->w_reserved_space;
-    const qint64 mindestens = Basiczusatzfunktionen::ganzzahl_begrenzt(Basiczusatzfunktionen::myval(markt) + double(fc->w_crew));
+    namespace bzf = Basiczusatzfunktionen;
+    const qint64 belegt =
+        bzf::differenz_begrenzt(bzf::differenz_begrenzt(fc->w_total_capacity, fc->w_free_space), fc->w_reserved_space);
+    const qint64 mindestens = bzf::summe_begrenzt(ganzzahl(markt), fc->w_crew);
     if (belegt < mindestens)
         return zahl(mindestens);
-    if (Basiczusatzfunktionen::myval(gewicht) != double(belegt))
+    // A weight with a fraction is no weight the carrier reports: it is written anew as well.
+    const double eingetragen = bzf::myval(gewicht);
+    if (ganzzahl(gewicht) != belegt || eingetragen != std::trunc(eingetragen))
         return zahl(belegt);
     return std::nullopt;
 }

@@ -113,6 +113,11 @@ void setze_freien_platz_fuer_test(qint64 bytes)
     freier_platz_test = bytes;
 }
 
+void setze_schreib_halt_fuer_test(schreib_halt_fn halt)
+{
+    schreib_halt_test = std::move(halt);
+}
+
 qint64 freier_platz(const QString& pfad)
 {
     if (freier_platz_test >= 0)

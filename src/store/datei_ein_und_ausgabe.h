@@ -161,11 +161,32 @@ lade_ergebnis lade_alle_daten();
 // read-in, so that copies the user already keeps in the chosen folder count from that run on.
 void lade_katalog_und_spieltexte();
 // Writes every data file anew when saving is armed (`erzwingen`: the old-format conversion,
-// which writes before saving is armed). When a write fails (a full disk) the user is told why
-// and may try again; false when the user gave up, and then the files on disk are still those of
-// the last save. True also when there was nothing to save, and when another Korvane saved the
-// files since this run read or wrote them and the user chose not to save over them.
+// which writes before saving is armed), and waits until they are written (at most
+// `k_speicher_wartezeit_ms`), a save still being written beside the window first. When a write
+// fails (a full disk) the user is told why and may try again; false when the user gave up, and
+// then the files on disk are still those of the last save, and false too when the disk had not
+// written them in that time (the save goes on and is told when it ends). True also when there
+// was nothing to save, and when another Korvane saved the files since this run read or wrote
+// them and the user chose not to save over them.
 bool speichere_alle_daten_neu(bool erzwingen = false);
+// The same save, made now as one snapshot of the data, but written beside the window by a thread
+// of its own: the call returns before the disk is at work. What it comes to is told when it is
+// written, as `speichere_alle_daten_neu` tells it (a failed write on the error line, and the
+// user may try again); the steps after a save (`nach_dem_speichern_eintragen`) follow only a
+// save that wrote the files. Saves are written in the order they were made, each set whole.
+void speichere_alle_daten_im_hintergrund();
+// How long a caller waits at most for saves being written beside the window.
+inline constexpr int k_speicher_wartezeit_ms = 30000;
+// Waits until every save made so far is written (at most `grenze_ms`; the log says so when the
+// time runs out) and tells what they came to, without asking anything: for the program's end,
+// and for whoever reads the files right after a save beside the window. False when the time ran
+// out.
+bool speichern_abwarten(int grenze_ms = k_speicher_wartezeit_ms);
+// Whether a save is still being written beside the window, or its result not yet told.
+bool speichern_laeuft();
+// Waits as `speichern_abwarten` does, and drops what the saves came to without telling it: the
+// module's state is set back after it.
+void speichern_verwerfen();
 // The Inara faction file ("VYK_inara_fraktionen.txt" in the folder "Korvane" of the Documents
 // folder): read at start, from its older place directly in the Documents folder when the file is
 // missing or empty (it then moves); written at the end with the other files, its folder made

@@ -119,13 +119,13 @@ qint64 auf_der_platte(qint64 bytes)
     return (bytes + block - 1) / block * block;
 }
 
-// The files of `cl_dateien_ohne_abschluss` and their backups, each as "<name>.vor-<time>".
-// A file copied is taken off the list: its copy stays valid while the file is unchanged.
-bool behalte_dateien_ohne_abschluss(schreib_fehler& fehler)
+// The files of `ohne_abschluss` and their backups, each as "<name><endung>". A file copied is
+// taken off the list (`wirkung`): its copy stays valid while the file is unchanged.
+bool behalte_dateien_ohne_abschluss(const QStringList& ohne_abschluss, const QString& endung, satz_wirkung& wirkung,
+                                    schreib_fehler& fehler)
 {
-    const QString endung = kopie_endung(QStringLiteral("vor"));
-    while (!cl_dateien_ohne_abschluss.isEmpty()) {
-        const QString ziel = ziel_von(cl_dateien_ohne_abschluss.constFirst());
+    for (const QString& pfad : ohne_abschluss) {
+        const QString ziel = ziel_von(pfad);
         for (const QString& datei : {ziel, sicherung_von(ziel)}) {
             if (!QFileInfo(datei).isFile())
                 continue;
@@ -135,25 +135,38 @@ bool behalte_dateien_ohne_abschluss(schreib_fehler& fehler)
                 return false;
             }
         }
-        cl_dateien_ohne_abschluss.removeFirst();
+        wirkung.ohne_abschluss_behalten << pfad;
     }
     return true;
 }
 
 }
 
-bool schreibe_dateisatz(const QList<satz_datei>& dateien, const QString& kennung, schreib_fehler& fehler)
+bool schreibe_dateisatz(const speicher_auftrag& auftrag, satz_wirkung& wirkung, schreib_fehler& fehler)
 {
+    const auto halt = [&auftrag](const char* schritt, const QString& datei) {
+        if (auftrag.halt)
+            auftrag.halt(QString::fromLatin1(schritt), datei);
+    };
+    const QString& kennung = auftrag.kennung;
     const QString abschluss = k_abschluss_tag + QLatin1Char(':') + kennung;
     const QString endung = k_temp_endung + kennung;
+    // Whether a file that depends on the disk is written is decided now, as the disk is.
+    QList<satz_datei> dateien;
+    for (const satz_datei& d : auftrag.dateien) {
+        const bool da = QFileInfo::exists(d.pfad);
+        if (d.bedingung == satz_bedingung::immer || (d.bedingung == satz_bedingung::wenn_vorhanden && da)
+            || (d.bedingung == satz_bedingung::wenn_fehlt && !da))
+            dateien.append(d);
+    }
     QList<QByteArray> inhalte;
     inhalte.reserve(dateien.size());
-    for (const satz_datei& d : dateien)
+    for (const satz_datei& d : std::as_const(dateien))
         inhalte << (d.text.isEmpty() ? abschluss : d.text + k_crlf + abschluss).toUtf8();
     // The backup copy is made only from a file this run read or wrote whole.
     QList<bool> mit_sicherung;
-    for (const satz_datei& d : dateien)
-        mit_sicherung << (cl_ganze_dateien.contains(d.pfad) && QFileInfo(ziel_von(d.pfad)).isFile());
+    for (const satz_datei& d : std::as_const(dateien))
+        mit_sicherung << (auftrag.ganze.contains(d.pfad) && QFileInfo(ziel_von(d.pfad)).isFile());
 
     // The steps below in their order, each with what it puts on the disk and what it frees when
     // done: the copies of files kept as found, then each backup copy written beside the old copy
@@ -170,7 +183,7 @@ bool schreibe_dateisatz(const QList<satz_datei>& dateien, const QString& kennung
         return info.isFile() ? auf_der_platte(info.size()) : qint64(0);
     };
     QList<schritt> schritte;
-    for (const QString& pfad : std::as_const(cl_dateien_ohne_abschluss)) {
+    for (const QString& pfad : auftrag.ohne_abschluss) {
         for (const QString& datei : {ziel_von(pfad), sicherung_von(ziel_von(pfad))})
             schritte.append({datei, belegt(datei), 0});
     }
@@ -199,7 +212,7 @@ bool schreibe_dateisatz(const QList<satz_datei>& dateien, const QString& kennung
             return false;
         }
     }
-    if (!behalte_dateien_ohne_abschluss(fehler))
+    if (!behalte_dateien_ohne_abschluss(auftrag.ohne_abschluss, auftrag.vor_endung, wirkung, fehler))
         return false;
 
     // Each backup copy is written under a temporary name and renamed over the old copy before
@@ -212,6 +225,7 @@ bool schreibe_dateisatz(const QList<satz_datei>& dateien, const QString& kennung
         const QString ziel = ziel_von(dateien.at(i).pfad);
         const QString bak = sicherung_von(ziel);
         const QString temp = bak + endung;
+        halt("sicherung", bak);
         QFile::remove(temp);
         schreib_fehler kopie;
         if (!kopiere_datei(ziel, temp, kopie)) {
@@ -233,6 +247,7 @@ bool schreibe_dateisatz(const QList<satz_datei>& dateien, const QString& kennung
     for (qsizetype i = 0; i < dateien.size(); ++i) {
         const QString ziel = ziel_von(dateien.at(i).pfad);
         const QString temp = ziel + endung;
+        halt("temporaer", dateien.at(i).pfad);
         if (!schreibe_datei_atomar(inhalte.at(i), temp, false, &fehler)) {
             fehler.datei = dateien.at(i).pfad;
             entferne_alle(temporaere);
@@ -242,6 +257,7 @@ bool schreibe_dateisatz(const QList<satz_datei>& dateien, const QString& kennung
         umbenennen.append({temp, ziel});
     }
     for (qsizetype i = 0; i < umbenennen.size(); ++i) {
+        halt("umbenennen", dateien.at(i).pfad);
         QString grund;
         if (!ersetze_datei(umbenennen.at(i).first, umbenennen.at(i).second, grund)) {
             // Files already renamed are of the new save, the rest of the old one: the next start
@@ -250,9 +266,8 @@ bool schreibe_dateisatz(const QList<satz_datei>& dateien, const QString& kennung
             entferne_alle(temporaere);
             return false;
         }
-        if (!cl_ganze_dateien.contains(dateien.at(i).pfad))
-            cl_ganze_dateien << dateien.at(i).pfad;
-        m_gesehene_staende.insert(dateien.at(i).pfad, {abschluss_stand::art::gelesen, kennung});
+        wirkung.ganz << dateien.at(i).pfad;
+        wirkung.gesehen.insert(dateien.at(i).pfad, {abschluss_stand::art::gelesen, kennung});
     }
     return true;
 }

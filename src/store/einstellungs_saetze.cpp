@@ -319,7 +319,7 @@ void lese_flg(const QString& wert)
 void lese_mbc(const QString& wert)
 {
     zvf::w_max_wert_bcz_low = ganzzahl(feld(wert, k_tab, 1));
-    zvf::w_min_wert_bcz_mid = abschneiden(std::max(zahl_wert(feld(wert, k_tab, 2)), double(zvf::w_max_wert_bcz_low)));
+    zvf::w_min_wert_bcz_mid = std::max(ganzzahl(feld(wert, k_tab, 2)), zvf::w_max_wert_bcz_low);
     zvf::w_min_wert_bcz_high = ganzzahl(feld(wert, k_tab, 3));
 }
 

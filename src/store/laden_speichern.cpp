@@ -8,7 +8,8 @@
 //
 // The files of one save are one set: each ends in a closing record with the save's id, all are
 // written under temporary names and put in place together, so a cut-off file or a set of two
-// saves is seen at the next start instead of being read as good.
+// saves is seen at the next start instead of being read as good. A save's texts are made here,
+// on the window's thread; its writing is done by the writing thread (store/speicher_faden.cpp).
 
 #include "store/datei_ein_und_ausgabe.h"
 
@@ -19,7 +20,6 @@
 #include "core/zentrale_variablen_festlegungen.h"
 #include "store/speicher_intern.h"
 
-#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -38,36 +38,6 @@ namespace {
 const datei_block& datei(daten_datei art)
 {
     return registrierung().dateien.at(static_cast<std::size_t>(art));
-}
-
-// Why a folder cannot be made: the nearest part of the path that exists is a file, or may not
-// be written to.
-QString ordner_grund(const QString& ordner)
-{
-    QFileInfo teil(ordner);
-    while (!teil.exists() && teil.absoluteFilePath() != teil.absolutePath())
-        teil = QFileInfo(teil.absolutePath());
-    if (teil.exists() && !teil.isDir())
-        return QStringLiteral("\"%1\" ist eine Datei, kein Ordner.").arg(QDir::toNativeSeparators(teil.absoluteFilePath()));
-    if (teil.exists() && !teil.isWritable())
-        return QStringLiteral("Keine Schreibrechte für \"%1\".").arg(QDir::toNativeSeparators(teil.absoluteFilePath()));
-    return QStringLiteral("Das Betriebssystem hat das Anlegen abgelehnt.");
-}
-
-// Makes the data folder when it is missing. False with `fehler` filled when it cannot be made:
-// nothing can be written then, and the reason says why rather than the first file's error.
-bool daten_ordner_anlegen(schreib_fehler& fehler)
-{
-    if (daten_pfad.isEmpty())
-        return true;
-    const QString ordner = QFileInfo(daten_pfad).absolutePath();
-    if (QDir().mkpath(ordner))
-        return true;
-    fehler.datei = daten_pfad;
-    fehler.grund = QStringLiteral("Der Datenordner \"%1\" lässt sich nicht anlegen: %2")
-                       .arg(QDir::toNativeSeparators(ordner), ordner_grund(ordner));
-    fehler.platte_voll = false;
-    return false;
 }
 
 struct daten_text {
@@ -391,29 +361,10 @@ QString bio_marke_pfad()
     return QFileInfo(allgemeiner_daten_pfad).absolutePath() + QStringLiteral("/VYK_bio_Daten.zusammengefuehrt");
 }
 
-QByteArray bio_fingerabdruck(const QString& text)
-{
-    return QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha1).toHex();
-}
-
 bool bio_datei_schon_zusammengefuehrt(const QString& text)
 {
     QFile marke(bio_marke_pfad());
     return marke.open(QIODevice::ReadOnly) && marke.readAll().trimmed() == bio_fingerabdruck(text);
-}
-
-// Notes that the shipped file is in the user's file now. A marker that cannot be written only
-// means the file is merged once more at the next start; it never stops a save.
-void bio_datei_als_zusammengefuehrt_merken()
-{
-    const QString text = lade_text_file(zvf::e_sonderdaten_extra_pfad, false);
-    if (text.contains(QStringLiteral("/NoFile/"), Qt::CaseInsensitive))
-        return;
-    schreib_fehler fehler;
-    if (!schreibe_datei_atomar(bio_fingerabdruck(text) + "\r\n", bio_marke_pfad(), false, &fehler))
-        Grund_funktionen::melde_fehler(korvane_store(),
-                                       QStringLiteral("Die Bio-Referenzdatei wird beim nächsten Start erneut übernommen"),
-                                       fehler.meldungstext());
 }
 
 // Merges the user's and the shipped biological reference files (errors here only end the merge).
@@ -542,10 +493,6 @@ void satz_ganz_geladen(const datei_satz& s)
     }
 }
 
-// What a save does about data files that another Korvane wrote since this run read or wrote
-// them (two instances on one data folder).
-enum class fremde_dateien { keine, behalten, nicht_speichern, fehler };
-
 // "am 28.12.2026 um 06:10 Uhr" from a save id, in local time; empty when the id holds no time.
 QString speicher_zeit_text(const QString& kennung)
 {
@@ -556,27 +503,13 @@ QString speicher_zeit_text(const QString& kennung)
     return zeit.toLocalTime().toString(QStringLiteral("'am 'dd.MM.yyyy' um 'HH:mm' Uhr'"));
 }
 
-// Each file of the set whose closing record on the disk is not the one this run last read or
-// wrote was saved by someone else in between; saving now would silently undo that save. The
-// user is asked first: keep both (the other's files as a copy beside them, then this run's
-// written) or save nothing. A file gone since, one that cannot be read now and one this run
-// never looked at tell nothing, and are not asked about.
-fremde_dateien fremde_dateien_klaeren(schreib_fehler& fehler)
+// Another Korvane saved over the files since this run read or wrote them (two instances on one
+// data folder; its newest save id `neueste`, empty when its files have none); saving now would
+// silently undo that save. The user is asked: keep both (the other's files as a copy beside
+// them, then this run's written: the ending of those copies is returned) or save nothing (an
+// empty text).
+QString fremde_dateien_klaeren(const QString& neueste)
 {
-    QString neueste;
-    bool fremd = false;
-    for (const QString& pfad : satz_pfade()) {
-        const auto gesehen = m_gesehene_staende.constFind(pfad);
-        if (pfad.isEmpty() || gesehen == m_gesehene_staende.constEnd())
-            continue;
-        const abschluss_stand jetzt = lies_abschluss(pfad);
-        if (jetzt.zustand != abschluss_stand::art::gelesen || jetzt == *gesehen)
-            continue;
-        fremd = true;
-        neueste = std::max(neueste, jetzt.kennung);
-    }
-    if (!fremd)
-        return fremde_dateien::keine;
     const QString zeit = speicher_zeit_text(neueste);
     const QString meldung =
         QStringLiteral("Die Daten wurden inzwischen von einem anderen Korvane gespeichert%1. Beide benutzen "
@@ -595,52 +528,55 @@ fremde_dateien fremde_dateien_klaeren(schreib_fehler& fehler)
     const QStringList knoepfe = {QStringLiteral("Beide behalten"), QStringLiteral("Nicht speichern")};
     if (dienste().warn_dialog(meldung, erklaerung, knoepfe, 0, 1) != 0) {
         qCInfo(korvane_store).noquote() << QStringLiteral("Nicht gespeichert: die Dateien des anderen Korvane bleiben");
-        return fremde_dateien::nicht_speichern;
+        return {};
     }
-    for (const QString& pfad : satz_pfade()) {
-        if (pfad.isEmpty() || !QFileInfo(pfad).isFile())
-            continue;
-        schreib_fehler kopie;
-        if (!kopiere_datei(pfad, pfad + endung, kopie)) {
-            fehler = kopie;
-            fehler.datei = pfad + endung;
-            if (!fehler.platte_voll)
-                fehler.grund = QStringLiteral("Die Kopie der Datei des anderen Korvane ließ sich nicht anlegen: %1")
-                                   .arg(kopie.grund);
-            return fremde_dateien::fehler;
-        }
-    }
-    // The other's files are kept: a second try after a failed write does not ask again.
-    for (const QString& pfad : satz_pfade()) {
-        if (!pfad.isEmpty())
-            m_gesehene_staende.insert(pfad, lies_abschluss(pfad));
-    }
-    return fremde_dateien::behalten;
+    return endung;
 }
 
-bool speichere_alles(bool erzwingen, schreib_fehler& fehler)
+// What the window's thread makes of a save before it is written.
+struct speicher_vorhaben {
+    enum class art {
+        nichts,  // nothing to write: saving is off, or locked for this run
+        fehler,  // it cannot be made (`fehler` says why)
+        auftrag, // `auftrag` is to be written
+    };
+    art ergebnis = art::nichts;
+    schreib_fehler fehler;
+    speicher_auftrag auftrag;
+};
+
+// The save as one snapshot of the data: every file's text, and the lists that decide what the
+// writing does. Quick: the disk is left to the writing, but for the look at the bio reference's
+// marker beside the data.
+speicher_vorhaben speichern_vorbereiten(bool erzwingen, const QString& andere_endung)
 {
+    speicher_vorhaben v;
     if (flag_speichern_gesperrt)
-        return true;
+        return v;
     if (!zvf::flag_alle_daten_speichern && !erzwingen)
-        return true;
+        return v;
     if (!vor_dem_speichern_melden()) {
-        fehler.aufgeschoben = true;
-        fehler.grund = QStringLiteral("Die Daten wurden nicht gespeichert: Eine laufende Arbeit hat sie erst halb aufgebaut. "
-                                      "Das nächste Speichern nach ihrem Ende schreibt sie vollständig.");
-        return false;
+        v.ergebnis = speicher_vorhaben::art::fehler;
+        v.fehler.aufgeschoben = true;
+        v.fehler.grund = QStringLiteral("Die Daten wurden nicht gespeichert: Eine laufende Arbeit hat sie erst halb aufgebaut. "
+                                        "Das nächste Speichern nach ihrem Ende schreibt sie vollständig.");
+        return v;
     }
-    if (!daten_ordner_anlegen(fehler))
-        return false;
+    speicher_auftrag& a = v.auftrag;
+    v.ergebnis = speicher_vorhaben::art::auftrag;
+    if (!daten_pfad.isEmpty()) {
+        a.ordner = QFileInfo(daten_pfad).absolutePath();
+        a.erste_datei = daten_pfad;
+    }
     const datei_block& sterne = datei(daten_datei::sternensysteme);
     const datei_block& sonstige = datei(daten_datei::sonstige_daten);
     const datei_block& routen = datei(daten_datei::routen);
-    QList<satz_datei> dateien;
+    QList<satz_datei>& dateien = a.dateien;
     // A file whose writer is not part of this program is written back as it was read; one never
     // read stays as it is on disk.
-    const auto wie_gelesen = [&](const QString& pfad) {
+    const auto wie_gelesen = [&](const QString& pfad, satz_bedingung bedingung = satz_bedingung::immer) {
         if (m_texte_ohne_schreiber.contains(pfad))
-            dateien.append({pfad, m_texte_ohne_schreiber.value(pfad)});
+            dateien.append({pfad, m_texte_ohne_schreiber.value(pfad), bedingung});
     };
     // A missing star-systems file is created empty so that the two main files always come as a
     // pair.
@@ -648,8 +584,8 @@ bool speichere_alles(bool erzwingen, schreib_fehler& fehler)
         dateien.append({sternen_systeme_pfad, sterne.schreiben()});
     else if (m_texte_ohne_schreiber.contains(sternen_systeme_pfad))
         wie_gelesen(sternen_systeme_pfad);
-    else if (!QFileInfo::exists(sternen_systeme_pfad))
-        dateien.append({sternen_systeme_pfad, QString()});
+    else
+        dateien.append({sternen_systeme_pfad, QString(), satz_bedingung::wenn_fehlt});
     dateien.append({daten_pfad, export_aller_daten()});
     if (sonstige.schreiben)
         dateien.append({allgemeiner_daten_pfad, sonstige.schreiben()});
@@ -657,34 +593,153 @@ bool speichere_alles(bool erzwingen, schreib_fehler& fehler)
         wie_gelesen(allgemeiner_daten_pfad);
     // Routes deleted down to none must not come back from the old file; a file whose routes
     // were never loaded stays as it is.
-    if (routen.schreiben && routen.hat_daten && routen.hat_daten())
+    if (routen.schreiben && routen.hat_daten && routen.hat_daten()) {
         dateien.append({e_routen_pfad, routen.schreiben()});
-    else if (routen.schreiben && flag_routen_geladen && QFileInfo::exists(e_routen_pfad))
-        dateien.append({e_routen_pfad, QString()});
-    else
+    } else if (routen.schreiben && flag_routen_geladen) {
+        dateien.append({e_routen_pfad, QString(), satz_bedingung::wenn_vorhanden});
+        wie_gelesen(e_routen_pfad, satz_bedingung::wenn_fehlt);
+    } else {
         wie_gelesen(e_routen_pfad);
-    // Asked as late as can be, just before the files are replaced: everything that could stop
-    // the save without a word has been passed.
-    const fremde_dateien fremde = fremde_dateien_klaeren(fehler);
-    if (fremde == fremde_dateien::fehler)
-        return false;
-    if (fremde == fremde_dateien::nicht_speichern)
-        return true;
-    if (!schreibe_dateisatz(dateien, neue_speicher_kennung(), fehler))
-        return false;
-    // The Inara factions are kept beside the save set, not as part of it.
-    inara_fraktionen_speichern();
-    if (zvf::flag_sonderdaten_gefunden) {
-        bio_datei_als_zusammengefuehrt_merken();
-        zvf::flag_sonderdaten_gefunden = false;
     }
+    a.kennung = neue_speicher_kennung();
+    a.vor_endung = kopie_endung(QStringLiteral("vor"));
+    a.andere_endung = andere_endung;
+    a.satz_pfade = satz_pfade();
+    a.ganze = cl_ganze_dateien;
+    a.ohne_abschluss = cl_dateien_ohne_abschluss;
+    a.gesehen = m_gesehene_staende;
+    a.halt = schreib_halt_test;
+    // Lists deleted down to none are written as a file with its header alone, so the old lists
+    // do not come back; a file that is missing is not created for nothing.
+    const datei_block& inara = datei(daten_datei::inara_fraktionen);
+    if (inara.schreiben && !zvf::e_inara_fraktions_pfad.isEmpty()) {
+        a.mit_inara = true;
+        a.inara_pfad = zvf::e_inara_fraktions_pfad;
+        a.inara_nur_ueber_vorhandene = inara.hat_daten && !inara.hat_daten();
+        a.inara_text = inara.schreiben();
+    }
+    if (zvf::flag_sonderdaten_gefunden) {
+        a.mit_bio_marke = true;
+        a.bio_quelle = zvf::e_sonderdaten_extra_pfad;
+        a.bio_marke = bio_marke_pfad();
+    }
+    return v;
+}
+
+// What a save did, into the module's lists: in the order of the saves, also for one that failed
+// half-way.
+void wirkung_eintragen(const satz_wirkung& w)
+{
+    for (const QString& pfad : w.ganz) {
+        if (!cl_ganze_dateien.contains(pfad))
+            cl_ganze_dateien << pfad;
+    }
+    for (const QString& pfad : w.ohne_abschluss_behalten)
+        cl_dateien_ohne_abschluss.removeAll(pfad);
+    for (auto it = w.gesehen.cbegin(); it != w.gesehen.cend(); ++it)
+        m_gesehene_staende.insert(it.key(), it.value());
+}
+
+// A save that wrote the data files: what follows it.
+void nach_dem_schreiben(const speicher_ergebnis& e)
+{
+    if (e.inara_fehler)
+        dienste().meldung(e.inara_fehler->meldungstext());
+    if (e.bio_fehler)
+        Grund_funktionen::melde_fehler(korvane_store(),
+                                       QStringLiteral("Die Bio-Referenzdatei wird beim nächsten Start erneut übernommen"),
+                                       e.bio_fehler->meldungstext());
+    if (e.mit_bio_marke)
+        zvf::flag_sonderdaten_gefunden = false;
     nach_dem_speichern_melden();
     // The folder has taken the data files: a log that could not be opened there (a first start
     // whose folder could not be written at first) is opened now.
     Protokoll::verlegen_nachholen();
-    return true;
 }
 
+// The save has not been written within `grenze_ms`: it goes on, and is told when it ends.
+schreib_fehler warte_fehler(int grenze_ms = k_speicher_wartezeit_ms)
+{
+    schreib_fehler f;
+    f.datei = daten_pfad;
+    // Trying again cannot help while it goes on: the message is the whole text.
+    f.aufgeschoben = true;
+    f.grund = QStringLiteral("Die Daten sind nach %1 s noch nicht fertig gespeichert: Der Datenträger ist sehr "
+                             "beschäftigt. Das Speichern geht weiter; sein Ende wird gemeldet.")
+                  .arg(grenze_ms / 1000);
+    return f;
+}
+
+// A save made beside the window handed to the writing thread; one that could not be made is
+// told at once. Its result is told when it has been written.
+void speichern_abgeben(speicher_vorhaben v)
+{
+    if (v.ergebnis == speicher_vorhaben::art::auftrag)
+        speicher_auftrag_abgeben(std::move(v.auftrag));
+    else if (v.ergebnis == speicher_vorhaben::art::fehler)
+        Grund_funktionen::melde_fehler(korvane_store(), QStringLiteral("Speichern fehlgeschlagen"), v.fehler.meldungstext());
+}
+
+// How the results of saves written beside the window are told.
+enum class melden { mit_fragen, ohne_fragen };
+
+// The question after a failed save; true to try again.
+bool erneut_versuchen(const QString& text)
+{
+    // The files in place are those of the last save: nothing is lost by trying again. Where
+    // no save has written any yet (a first start), none are there to stay: without a save the
+    // next start finds no data and reads the journals again.
+    const QString stand = QFileInfo::exists(daten_pfad)
+        ? QStringLiteral("Die zuletzt gespeicherten Dateien sind unverändert.")
+        : QStringLiteral("Es wurde noch nichts gespeichert; ohne Speichern werden die Journale beim nächsten "
+                         "Start erneut eingelesen.");
+    return dienste().frage_ja_nein(text + QStringLiteral("\n\n") + stand + QStringLiteral(" Erneut versuchen?"), false);
+}
+
+// Takes the results of the saves written so far, puts what they did into the lists, and tells
+// each as the save that waited for it would have: a written one is followed by its steps, a
+// failed one is told on the error line and, `mit_fragen`, the user may try again; another
+// Korvane's files found are asked about. The result of the save numbered `eigener` is handed
+// back instead, for its caller to tell.
+std::optional<speicher_ergebnis> ergebnisse_uebernehmen(melden wie, quint64 eigener = 0)
+{
+    const QList<speicher_ergebnis> ergebnisse = speicher_ergebnisse_holen();
+    // All of them into the lists first: a question below lets the window go on, and a save made
+    // meanwhile must find them there.
+    for (const speicher_ergebnis& e : ergebnisse)
+        wirkung_eintragen(e.wirkung);
+    std::optional<speicher_ergebnis> eigenes;
+    for (const speicher_ergebnis& e : ergebnisse) {
+        if (e.ergebnis == speicher_ergebnis::art::geschrieben)
+            nach_dem_schreiben(e);
+        if (e.nummer == eigener) {
+            eigenes = e;
+            continue;
+        }
+        if (e.ergebnis == speicher_ergebnis::art::fehler) {
+            const QString text = e.fehler.meldungstext();
+            Grund_funktionen::melde_fehler(korvane_store(), QStringLiteral("Speichern fehlgeschlagen"), text);
+            if (wie == melden::mit_fragen && erneut_versuchen(text))
+                speichere_alle_daten_im_hintergrund();
+        } else if (e.ergebnis == speicher_ergebnis::art::fremd) {
+            if (wie == melden::ohne_fragen) {
+                qCWarning(korvane_store).noquote()
+                    << QStringLiteral("Nicht gespeichert: ein anderes Korvane hat die Daten inzwischen gespeichert");
+                continue;
+            }
+            const QString endung = fremde_dateien_klaeren(e.fremde_kennung);
+            if (!endung.isEmpty())
+                speichern_abgeben(speichern_vorbereiten(false, endung));
+        }
+    }
+    return eigenes;
+}
+
+}
+
+void speicher_ergebnisse_uebernehmen()
+{
+    ergebnisse_uebernehmen(melden::mit_fragen);
 }
 
 namespace {
@@ -712,6 +767,8 @@ void aeltere_kopien_entfernen(const QString& pfad, const QString& anlass, const 
 
 bool sichere_datei_kopien(const QString& anlass, QString& grund, kopien_art art)
 {
+    // The copies are of a whole set: not of one being written.
+    speichern_abwarten();
     const QString endung = kopie_endung(anlass);
     QStringList gesichert;
     for (const QString& pfad : satz_pfade()) {
@@ -743,6 +800,8 @@ bool sichere_datei_kopien(const QString& anlass, QString& grund, kopien_art art)
 
 lade_ergebnis pruefe_dateien()
 {
+    // What a save still being written has beside the files is no rest of a killed one.
+    speichern_abwarten();
     entferne_speicher_reste(satz_pfade());
     lade_ergebnis ergebnis;
     QString allgemein;
@@ -850,25 +909,76 @@ lade_ergebnis lade_alle_daten()
 
 bool speichere_alle_daten_neu(bool erzwingen)
 {
+    QString andere_endung;
     for (;;) {
-        schreib_fehler fehler;
-        if (speichere_alles(erzwingen, fehler))
+        speicher_vorhaben v = speichern_vorbereiten(erzwingen, andere_endung);
+        andere_endung.clear();
+        speicher_ergebnis e;
+        if (v.ergebnis == speicher_vorhaben::art::nichts) {
+            // Nothing of its own to write; a save still being written beside the window is
+            // waited for all the same, so that no caller goes on (or the program ends) before it.
+            speichern_abwarten();
             return true;
-        const QString text = fehler.meldungstext();
+        }
+        if (v.ergebnis == speicher_vorhaben::art::fehler) {
+            e.ergebnis = speicher_ergebnis::art::fehler;
+            e.fehler = v.fehler;
+        } else {
+            const quint64 nummer = speicher_auftrag_abgeben(std::move(v.auftrag));
+            std::optional<speicher_ergebnis> eigenes;
+            if (speicher_auftraege_abwarten(nummer, k_speicher_wartezeit_ms)) {
+                // What was written beside the window before it is told without questions: this
+                // save follows it at once, and asks itself where it fails.
+                eigenes = ergebnisse_uebernehmen(melden::ohne_fragen, nummer);
+            }
+            if (eigenes) {
+                e = *eigenes;
+            } else {
+                e.ergebnis = speicher_ergebnis::art::fehler;
+                e.fehler = warte_fehler();
+            }
+        }
+        if (e.ergebnis == speicher_ergebnis::art::geschrieben)
+            return true;
+        if (e.ergebnis == speicher_ergebnis::art::fremd) {
+            andere_endung = fremde_dateien_klaeren(e.fremde_kennung);
+            if (andere_endung.isEmpty())
+                return true;
+            continue;
+        }
+        const QString text = e.fehler.meldungstext();
         Grund_funktionen::melde_fehler(korvane_store(), QStringLiteral("Speichern fehlgeschlagen"), text);
         // From inside that work no try can finish it.
-        if (fehler.aufgeschoben)
+        if (e.fehler.aufgeschoben)
             return false;
-        // The files in place are those of the last save: nothing is lost by trying again. Where
-        // no save has written any yet (a first start), none are there to stay: without a save the
-        // next start finds no data and reads the journals again.
-        const QString stand = QFileInfo::exists(daten_pfad)
-            ? QStringLiteral("Die zuletzt gespeicherten Dateien sind unverändert.")
-            : QStringLiteral("Es wurde noch nichts gespeichert; ohne Speichern werden die Journale beim nächsten "
-                             "Start erneut eingelesen.");
-        if (!dienste().frage_ja_nein(text + QStringLiteral("\n\n") + stand + QStringLiteral(" Erneut versuchen?"), false))
+        if (!erneut_versuchen(text))
             return false;
     }
+}
+
+void speichere_alle_daten_im_hintergrund()
+{
+    speichern_abgeben(speichern_vorbereiten(false, {}));
+}
+
+bool speichern_abwarten(int grenze_ms)
+{
+    const bool fertig = speicher_auftraege_abwarten(letzter_speicher_auftrag(), grenze_ms);
+    if (!fertig)
+        qCWarning(korvane_store).noquote() << warte_fehler(grenze_ms).grund;
+    ergebnisse_uebernehmen(melden::ohne_fragen);
+    return fertig;
+}
+
+bool speichern_laeuft()
+{
+    return speicher_auftrag_offen();
+}
+
+void speichern_verwerfen()
+{
+    speicher_auftraege_abwarten(letzter_speicher_auftrag(), k_speicher_wartezeit_ms);
+    speicher_ergebnisse_holen();
 }
 
 // ---- the old data format ----

@@ -16,8 +16,6 @@
 
 #include <stdexcept>
 
-#include <cmath>
-
 namespace Datei_ein_und_ausgabe {
 
 namespace {
@@ -27,10 +25,6 @@ namespace zvf = zentrale_variablen_festlegungen;
 
 const QString k_tab = QStringLiteral("\t");
 
-QString ganz_text(double wert)
-{
-    return std::isfinite(wert) ? QString::number(std::llround(wert)) : QStringLiteral("0");
-}
 
 QString export_rte(const ed_route& r, bool carrier_block)
 {
@@ -52,14 +46,14 @@ QString export_rti(const ed_routen_item& p, qint64 typ)
     z += k_tab + QStringLiteral("2:") + dezimal_text(p.d_distanz_n_ziel, 6, true);
     z += k_tab + QStringLiteral("3:") + dezimal_text(p.d_rest_strecke, 6, true);
     z += k_tab + QStringLiteral("4:") + dezimal_text(p.d_gesamt_teil_strecke, 6, true);
-    z += k_tab + QStringLiteral("5:") + ganz_text(double(p.m_tankinhalt));
+    z += k_tab + QStringLiteral("5:") + QString::number(p.m_tankinhalt);
     if (typ == route_typ::carrier)
-        z += k_tab + QStringLiteral("6:") + ganz_text(double(p.m_tritium_in_market));
-    z += k_tab + QStringLiteral("7:") + ganz_text(double(p.m_est_verbrauch));
+        z += k_tab + QStringLiteral("6:") + QString::number(p.m_tritium_in_market);
+    z += k_tab + QStringLiteral("7:") + QString::number(p.m_est_verbrauch);
     z += k_tab + QStringLiteral("8:") + (p.flag_erreicht ? QStringLiteral("1") : QStringLiteral("0"));
     z += k_tab + QStringLiteral("9: ") + feld_text(p.e_tanken);
-    z += k_tab + QStringLiteral("0:") + ganz_text(double(p.w_anzahl_ges_spruenge));
-    z += k_tab + QStringLiteral("a:") + ganz_text(double(p.w_anzahL_spruenge_nxt_ziel));
+    z += k_tab + QStringLiteral("0:") + QString::number(p.w_anzahl_ges_spruenge);
+    z += k_tab + QStringLiteral("a:") + QString::number(p.w_anzahL_spruenge_nxt_ziel);
     if (p.flag_wp)
         z += k_tab + QStringLiteral("b:1");
     if (!p.e_position.isEmpty())

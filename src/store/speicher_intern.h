@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <optional>
+
 #include <stdexcept>
 
 namespace Datei_ein_und_ausgabe {
@@ -94,6 +96,9 @@ QString groesse_text(qint64 bytes);
 void setze_schreibfehler_fuer_test(const QString& pfad_endung);
 // Test aid: the free space every disk reports, in bytes (negative: the disk's own).
 void setze_freien_platz_fuer_test(qint64 bytes);
+// Test aid: the saves made from now on call `halt` on their writing thread before each step
+// (see `schreib_halt_fn`; empty: none).
+void setze_schreib_halt_fuer_test(schreib_halt_fn halt);
 
 // ---- the frame of the data files ----
 // Every data file ends in a closing record "ABS:<save id>". A file without it was cut off (or
@@ -115,22 +120,118 @@ abschluss_stand lies_abschluss(const QString& pfad);
 // CR LF, LF and a lone CR all become CR LF (editors and sync tools leave any of them).
 QString zeilenenden_vereinheitlichen(const QString& text);
 
-// One file of a save: where it goes and its text without the closing record.
+// One file of a save: where it goes and its text without the closing record. Whether it is
+// written at all may depend on the disk as the save finds it when it writes: a save made while
+// another still writes cannot know what that one will leave.
+enum class satz_bedingung {
+    immer,
+    wenn_vorhanden, // only over a file that is there (routes deleted down to none)
+    wenn_fehlt,     // only where none is there yet (the star-systems file kept as a pair)
+};
 struct satz_datei {
     QString pfad;
     QString text;
+    satz_bedingung bedingung = satz_bedingung::immer;
 };
+
+// What a save did to the data files' lists of this run (`cl_ganze_dateien`,
+// `cl_dateien_ohne_abschluss`, `m_gesehene_staende`). The save writes on a thread of its own and
+// leaves the lists alone; the window's thread puts this into them, also after a save that
+// failed half-way, for what it did up to there.
+struct satz_wirkung {
+    QStringList ganz;                    // put in place whole
+    QStringList ohne_abschluss_behalten; // kept as found ("<name>.vor-<time>") and off that list
+    staende_nach_pfad gesehen;           // each file's closing record as it now lies on the disk
+};
+
+// Everything one save writes, made on the window's thread as one snapshot of the data: the files'
+// texts and the lists it decides by. The writing needs nothing else of the program's state, so
+// it may run on another thread while the window goes on.
+struct speicher_auftrag {
+    quint64 nummer = 0;    // given by the writing thread, in the order of the saves
+    quint64 stand_bis = 0; // the saves whose effects were in the lists below when it was made
+    QString ordner;        // the data folder, made when missing (empty: none)
+    QString erste_datei;   // the file a folder that cannot be made is told for
+    QList<satz_datei> dateien;
+    QString kennung;       // the save id of the closing records
+    QString vor_endung;    // ".vor-<time>" for the files kept as found
+    // Not empty: another Korvane saved over the files since this run saw them, and the user chose
+    // to keep both: its files are kept with this ending first and the save writes over them.
+    QString andere_endung;
+    QStringList satz_pfade; // the data files of the set
+    QStringList ganze;      // cl_ganze_dateien when the save was made
+    QStringList ohne_abschluss;  // cl_dateien_ohne_abschluss when the save was made
+    staende_nach_pfad gesehen;   // m_gesehene_staende when the save was made
+    // Beside the set, once it is written: the Inara factions' file (its ".bak" kept) and the mark
+    // that the shipped bio reference is merged.
+    bool mit_inara = false;
+    QString inara_pfad;
+    QString inara_text;
+    bool inara_nur_ueber_vorhandene = false; // no lists: written only over a file that is there
+    bool mit_bio_marke = false;
+    QString bio_quelle;
+    QString bio_marke;
+    schreib_halt_fn halt; // a test's stop before each step of the writing
+};
+
+// What became of one save.
+struct speicher_ergebnis {
+    enum class art {
+        geschrieben,
+        fehler, // `fehler` says why; the set in place is the last one written
+        fremd,  // another Korvane saved over the files in between: nothing was written
+    };
+    quint64 nummer = 0;
+    art ergebnis = art::geschrieben;
+    schreib_fehler fehler;
+    QString fremde_kennung; // for `fremd`: the newest save id found on the disk
+    satz_wirkung wirkung;
+    bool inara_geschrieben = false;
+    std::optional<schreib_fehler> inara_fehler;
+    bool mit_bio_marke = false; // the save was to write the bio reference's mark
+    std::optional<schreib_fehler> bio_fehler;
+};
+
+// Writes one save (see `speicher_auftrag`) on the calling thread, touching no state of the
+// program (but the test aids of the writes): first the data folder, then, unless the user chose to
+// keep another Korvane's files, whether the files still end in the closing records the lists
+// name (else `fremd`), then the set (`schreibe_dateisatz`), then what lies beside it.
+speicher_ergebnis auftrag_schreiben(const speicher_auftrag& auftrag);
 // Writes every file of one save under a temporary name, each ending in the closing record of
-// `kennung`, and puts them in place only once all are written; the ".bak" of a file is renewed
-// (under a temporary name first, before the new files are written) only from a file of
-// `cl_ganze_dateien`, and the files of `cl_dateien_ohne_abschluss` are first kept as found
+// `auftrag.kennung`, and puts them in place only once all are written; the ".bak" of a file is
+// renewed (under a temporary name first, before the new files are written) only from a file of
+// `auftrag.ganze`, and the files of `auftrag.ohne_abschluss` are first kept as found
 // ("<name>.vor-<time>", their ".bak" too). Nothing is written when at some step the free space
 // is less than the save needs then (what it writes less what it has replaced by that step).
 // False with `fehler` filled when a file could not be written; the data files in place then
-// stay as they were. Each file put in place is noted in `m_gesehene_staende` with `kennung`.
-bool schreibe_dateisatz(const QList<satz_datei>& dateien, const QString& kennung, schreib_fehler& fehler);
+// stay as they were. What it did goes into `wirkung`: each file put in place with its save id.
+bool schreibe_dateisatz(const speicher_auftrag& auftrag, satz_wirkung& wirkung, schreib_fehler& fehler);
+
+// ---- the thread that writes the saves ----
+// Hands a save to the writing thread, which writes the saves one after the other in the order
+// given; returns its number. The save's result is taken with `speicher_ergebnisse_holen`.
+quint64 speicher_auftrag_abgeben(speicher_auftrag auftrag);
+// Waits until every save up to number `bis` is written, at most `grenze_ms`; false when the time
+// ran out first.
+bool speicher_auftraege_abwarten(quint64 bis, int grenze_ms);
+// The results of the saves written since the last call, in their order.
+QList<speicher_ergebnis> speicher_ergebnisse_holen();
+// Takes the results of the saves written beside the window and tells them (the writing thread
+// asks the window's thread for it after each save).
+void speicher_ergebnisse_uebernehmen();
+// Whether a save is handed over and its result not yet taken.
+bool speicher_auftrag_offen();
+// The number of the save handed over last (0: none yet).
+quint64 letzter_speicher_auftrag();
+
 // Removes what a save killed half-way left beside the files at `pfade`.
 void entferne_speicher_reste(const QStringList& pfade);
+
+// Why a folder cannot be made: the nearest part of the path that exists is a file, or may not
+// be written to.
+QString ordner_grund(const QString& ordner);
+// The fingerprint of the shipped bio reference's text that the mark beside the data keeps.
+QByteArray bio_fingerabdruck(const QString& text);
 
 // ---- range-checked numbers ----
 // The number of `text` when it lies in [minimum, maximum]; otherwise `vorgabe`, and the record

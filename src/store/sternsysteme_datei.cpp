@@ -65,10 +65,11 @@ bool hat_kontrolle(const ed_systeme& s)
     return !s.e_system_fraktion.trimmed().isEmpty();
 }
 
-// Leading whole number of a text, 0 without one.
+// Leading whole number of a text, 0 without one; read digit by digit, so a system address above
+// 2^53 keeps its last digits.
 qint64 fuehrende_zahl(const QString& text)
 {
-    return Basiczusatzfunktionen::ganzzahl_aus(myval(text.trimmed()), 0);
+    return Basiczusatzfunktionen::dezimal_ganzzahl(text);
 }
 
 void zeile_melden(const QString& grund, qint64 zeile, const QString& inhalt)

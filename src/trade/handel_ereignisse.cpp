@@ -168,7 +168,7 @@ double verkaufs_multiplikator(const handel& h, const QString& ware, qint64 id, q
     // The whole name between ":" and ",": "Water" must not find the demand of "Water Purifiers".
     const QString a = bzf::mynthfield(e_aktueller_market, QString(u':' + ware + u','), 2);
     const QString b = bzf::mynthfield(a, u"Demand:", 2);
-    const qint64 nachfrage = bzf::ganzzahl_aus(bzf::myval(bzf::mynthfield(b, u",", 1)), 0);
+    const qint64 nachfrage = bzf::dezimal_ganzzahl(bzf::mynthfield(b, u",", 1));
     if (h.anzahl > nachfrage && zvf::flag_bgs_verkauf_faktor) {
         const double m = zvf::m_bgs_verkaufsmultiplikator_zu_wenig;
         zvf::e_verk_multipl.append(bzf::myint64tostring(zeit) + u';' + bzf::myint64tostring(id) + u';'

@@ -160,12 +160,13 @@ qint64 extrahiere_ware_aus_market(const QString& schluessel)
     const QString rest = bzf::mynthfield(ea::e_aktueller_market, schluessel, 2);
     if (rest.isEmpty())
         return 0;
+    // Read digit by digit: a figure near the 64-bit limit keeps its last digits, one beyond it
+    // stays at the limit.
     const auto zahl = [&](QStringView schluessel_zahl) {
-        const QString t = bzf::mynthfield(bzf::mynthfield(rest, schluessel_zahl, 2), u",", 1).trimmed();
-        return bzf::ganzzahl_aus(bzf::myval(t), 0);
+        return bzf::dezimal_ganzzahl(bzf::mynthfield(bzf::mynthfield(rest, schluessel_zahl, 2), u",", 1));
     };
     const qint64 bestand = zahl(u"Stock:");
-    return bestand != 0 ? bestand : -zahl(u"Demand:");
+    return bestand != 0 ? bestand : bzf::differenz_begrenzt(0, zahl(u"Demand:"));
 }
 
 }

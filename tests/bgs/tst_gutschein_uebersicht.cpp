@@ -150,6 +150,19 @@ private slots:
                              << "2 Bios ca.: 12.345.678 cr (62 Mcr)";
         QTest::newRow("BIO klein") << "BIO" << QList<qint64>{50000} << "1 Scans" << "50.000 cr (0 Mcr)"
                                    << "1 Bios ca.: 50.000 cr (0 Mcr)";
+        // At and near the 64-bit limit the shares are exact in every digit.
+        QTest::newRow("UCC 2^63 - 1") << "UCC" << QList<qint64>{std::numeric_limits<qint64>::max()} << "1 Syst."
+                                      << "9.223.372.036.854.775.807 (6.917.529.027.641.081.855 cr)"
+                                      << "1 Syst. ca.: 9.223.372.036.854.775.807 (6.917.529.027.641.081.855 cr)";
+        QTest::newRow("UCC 2^53 + 1") << "UCC" << QList<qint64>{9007199254740993LL} << "1 Syst."
+                                      << "9.007.199.254.740.993 (6.755.399.441.055.745 cr)"
+                                      << "1 Syst. ca.: 9.007.199.254.740.993 (6.755.399.441.055.745 cr)";
+        QTest::newRow("BIO 2^63 - 1") << "BIO" << QList<qint64>{std::numeric_limits<qint64>::max()} << "1 Scans"
+                                      << "9.223.372.036.854.775.807 cr (46116860184274 Mcr)"
+                                      << "1 Bios ca.: 9.223.372.036.854.775.807 cr (46116860184274 Mcr)";
+        QTest::newRow("BIO knapp unter einem halben Mcr") << "BIO" << QList<qint64>{9223372036854699999LL} << "1 Scans"
+                                                          << "9.223.372.036.854.699.999 cr (46116860184273 Mcr)"
+                                                          << "1 Bios ca.: 9.223.372.036.854.699.999 cr (46116860184273 Mcr)";
     }
     void summen()
     {

@@ -90,6 +90,8 @@ private slots:
     void handler_nur_aus_dem_ereignis();
     void abgabe_ohne_fraktion_data();
     void abgabe_ohne_fraktion();
+    void abgabe_ohne_fraktion_am_64_bit_rand_data();
+    void abgabe_ohne_fraktion_am_64_bit_rand();
     void aeltere_abgabe_laesst_neue_gruppe_data();
     void aeltere_abgabe_laesst_neue_gruppe();
     void kampfzonen_stufe_data();
@@ -271,6 +273,44 @@ void tst_gutscheine::abgabe_ohne_fraktion()
     QCOMPARE(korvane_test::texte(fehlerzeile),
              QStringList{geleert ? meldung : meldung + QStringLiteral(" und konnte interne KGB nicht löschen")});
     QVERIFY(ea::c_beendete_missionen.isEmpty());
+}
+
+// A hand-in without a broker whose faction the journal does not name finds its group by the
+// whole amount, also near the 64-bit limit: bounties within 100 cr of the group's value, bonds at
+// exactly its value; amounts a double holds as one tell apart.
+void tst_gutscheine::abgabe_ohne_fraktion_am_64_bit_rand_data()
+{
+    QTest::addColumn<bool>("kampfbonds");
+    QTest::addColumn<qint64>("summe");
+    QTest::addColumn<qint64>("betrag");
+    QTest::addColumn<bool>("geleert");
+    constexpr qint64 max = std::numeric_limits<qint64>::max();
+    for (const bool bonds : {false, true}) {
+        const char* art = bonds ? "Kampfbonds" : "Kopfgelder";
+        QTest::addRow("%s: 2^63 - 1 ganz", art) << bonds << max << max << true;
+        QTest::addRow("%s: 1 cr unter 2^63 - 1", art) << bonds << max << max - 1 << !bonds;
+        QTest::addRow("%s: 150 cr unter 2^63 - 1", art) << bonds << max << max - 150 << false;
+        QTest::addRow("%s: 2^53 + 1 gegen 2^53", art) << bonds << qint64(9007199254740993LL) << qint64(9007199254740992LL)
+                                                      << !bonds;
+    }
+}
+
+void tst_gutscheine::abgabe_ohne_fraktion_am_64_bit_rand()
+{
+    QFETCH(bool, kampfbonds);
+    QFETCH(qint64, summe);
+    QFETCH(qint64, betrag);
+    QFETCH(bool, geleert);
+    ea::event_auswertung(kampfbonds ? bond(QStringLiteral("11:00:00"), QStringLiteral("Alpha Partei"), QStringLiteral("Alpha Union"), 1)
+                                    : kopfgeld(QStringLiteral("11:00:00"), QStringLiteral("Alpha Partei"), 1),
+                         1);
+    const auto g = gruppe(kampfbonds ? ed_kgb_cb_uc::k_kampfbonds : ed_kgb_cb_uc::k_kopfgeld, QStringLiteral("Alpha Partei"));
+    QVERIFY(g);
+    g->m_ges_summe = summe;
+    const QString abgabe = kampfbonds ? QStringLiteral("Type:CombatBond, Amount:%1, Faction:").arg(betrag)
+                                      : QStringLiteral("Type:bounty, Amount:%1, Factions:[ { Faction:, Amount:%1 } ]").arg(betrag);
+    ea::event_auswertung(zeile(QStringLiteral("12:00:00"), QStringLiteral("RedeemVoucher"), abgabe), 2);
+    QCOMPARE(g->m_ges_summe, geleert ? 0 : summe);
 }
 
 // A hand-in read again over stored data that is older than a group made after it, in each of its

@@ -585,9 +585,11 @@ private slots:
         QVERIFY(zvf::flag_window_waren_vorh_open);
         QCOMPARE(waren.count(), 1);
 
-        // A stock beyond any whole number is no stock: no undefined conversion, nothing offered.
+        // A stock beyond any whole number stays at the limit, as every amount read does: no
+        // undefined conversion, and offered as the largest stock there is.
         ea::e_aktueller_market.replace(QStringLiteral("Stock:150000"), QStringLiteral("Stock:1e20"));
-        QCOMPARE(Suchen::benoetigte_waren_im_markt(), QStringList());
+        QCOMPARE(Suchen::benoetigte_waren_im_markt(),
+                 QStringList({QStringLiteral("Gold\t100K\t9223372036854776K//S2\t99990\r\nS3\t10")}));
     }
 
     // Each of a line's two amounts in thousands (rounded, halves up) where it passes 99999, else
@@ -604,6 +606,14 @@ private slots:
         QTest::newRow("beide gross") << qint64(100499) << qint64(150500) << QStringLiteral("Gold\t100K\t151K//S1\t100499");
         QTest::newRow("an der Grenze") << qint64(99999) << qint64(99999) << QStringLiteral("Gold\t99999\t99999//S1\t99999");
         QTest::newRow("klein") << qint64(12) << qint64(5000) << QStringLiteral("Gold\t12\t5000//S1\t12");
+        // Thousands from the whole number: a double would round a need near the 64-bit limit up.
+        QTest::newRow("Bedarf 2^63 - 1") << std::numeric_limits<qint64>::max() << qint64(5000)
+                                         << QStringLiteral("Gold\t9223372036854776K\t5000//S1\t9223372036854775807");
+        // A stock at the 64-bit limit is shown as one, not taken for none.
+        QTest::newRow("Bestand 2^63 - 1") << qint64(250000) << std::numeric_limits<qint64>::max()
+                                          << QStringLiteral("Gold\t250K\t9223372036854776K//S1\t250000");
+        QTest::newRow("Bedarf knapp unter einem halben K") << qint64(9223372036854775499LL) << qint64(5000)
+                                                           << QStringLiteral("Gold\t9223372036854775K\t5000//S1\t9223372036854775499");
     }
     void waren_im_markt_tausende()
     {

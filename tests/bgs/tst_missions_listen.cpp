@@ -372,6 +372,10 @@ private slots:
         QCOMPARE(gf::missions_waren_vorh_wert(QStringLiteral("100K")), 100);
         QCOMPARE(gf::missions_waren_vorh_wert(QStringLiteral("99999")), 99999);
         QCOMPARE(gf::missions_waren_vorh_wert(QStringLiteral("nichts")), 0);
+        // Every digit of a large stock, and the limit beyond it, for the order of the rows.
+        QCOMPARE(gf::missions_waren_vorh_wert(QStringLiteral("9007199254740993")), 9007199254740993LL);
+        QCOMPARE(gf::missions_waren_vorh_wert(QStringLiteral("9223372036854776K")), 9223372036854776LL);
+        QCOMPARE(gf::missions_waren_vorh_wert(QStringLiteral("99999999999999999999")), std::numeric_limits<qint64>::max());
     }
 };
 

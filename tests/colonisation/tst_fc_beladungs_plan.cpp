@@ -227,24 +227,33 @@ private slots:
 
     void korrekturen_data()
     {
+        QTest::addColumn<QString>("vorher");
         QTest::addColumn<QString>("tag");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("ladung");
         QTest::addColumn<qint64>("frei");
         QTest::addColumn<qint64>("belegt");
-        QTest::newRow("auf null") << "Steel" << "0" << "Water:30" << qint64(1120) << qint64(-120);
-        QTest::newRow("leere Zelle") << "Steel" << "" << "Water:30" << qint64(1120) << qint64(-120);
-        QTest::newRow("neue Ware hinten an") << "Titanium" << "50" << "Steel:120,Water:30,Titanium:50" << qint64(950) << qint64(50);
-        QTest::newRow("007") << "Steel" << "007" << "Steel:7,Water:30" << qint64(1113) << qint64(-113);
-        QTest::newRow("anders geschrieben") << "steel" << "150" << "steel:150,Water:30" << qint64(970) << qint64(30);
-        QTest::newRow("Summenzeile") << "gesmng" << "999" << "Steel:120,Water:30" << qint64(1000) << qint64(0);
-        QTest::newRow("kein Teilwort") << "Wat" << "10" << "Steel:120,Water:30,Wat:10" << qint64(990) << qint64(10);
+        const QString vorher = QStringLiteral("Steel:120,Water:30");
+        QTest::newRow("auf null") << vorher << "Steel" << "0" << "Water:30" << qint64(1120) << qint64(-120);
+        QTest::newRow("leere Zelle") << vorher << "Steel" << "" << "Water:30" << qint64(1120) << qint64(-120);
+        QTest::newRow("neue Ware hinten an") << vorher << "Titanium" << "50" << "Steel:120,Water:30,Titanium:50" << qint64(950) << qint64(50);
+        QTest::newRow("007") << vorher << "Steel" << "007" << "Steel:7,Water:30" << qint64(1113) << qint64(-113);
+        QTest::newRow("anders geschrieben") << vorher << "steel" << "150" << "steel:150,Water:30" << qint64(970) << qint64(30);
+        QTest::newRow("Summenzeile") << vorher << "gesmng" << "999" << "Steel:120,Water:30" << qint64(1000) << qint64(0);
+        QTest::newRow("kein Teilwort") << vorher << "Wat" << "10" << "Steel:120,Water:30,Wat:10" << qint64(990) << qint64(10);
+        // A good held at the 64-bit limit, or one above 2^53, set anew: the space it frees is
+        // reckoned from every digit of it.
+        QTest::newRow("von 2^63 - 1 auf null") << vorher + QStringLiteral(",Gold:9223372036854775807") << "Gold" << "0"
+                                               << vorher << std::numeric_limits<qint64>::max() << qint64(-9223372036854775807LL);
+        QTest::newRow("von 2^53 + 1 auf 2^53") << vorher + QStringLiteral(",Gold:9007199254740993") << "Gold" << "9007199254740992"
+                                               << vorher + QStringLiteral(",Gold:9007199254740992") << qint64(1001) << qint64(-1);
     }
     void korrekturen()
     {
+        QFETCH(QString, vorher);
         QFETCH(QString, tag);
         QFETCH(QString, text);
-        ed_carrier c = carrier(QStringLiteral("Steel:120,Water:30"), 1000);
+        ed_carrier c = carrier(vorher, 1000);
         kol::fc_korrekturen_uebernehmen(c, {{tag, text}});
         QFETCH(QString, ladung);
         QCOMPARE(c.e_cargo.join(u','), ladung);

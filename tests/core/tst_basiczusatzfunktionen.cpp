@@ -529,6 +529,106 @@ private slots:
         QCOMPARE(Basiczusatzfunktionen::betrag_begrenzt(text), zahl);
     }
 
+    // A decimal number as `myval` reads it, as a whole number: every digit at and near the
+    // limit, beyond it the limit, either sign as decimal sign.
+    void dezimal_ganzzahl_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<qint64>("zahl");
+        constexpr qint64 max = std::numeric_limits<qint64>::max();
+        constexpr qint64 min = std::numeric_limits<qint64>::min();
+        QTest::newRow("gewöhnlich") << " 1000 " << qint64(1000);
+        QTest::newRow("2^53 + 1") << "9007199254740993" << qint64(9007199254740993LL);
+        QTest::newRow("knapp unter 2^63") << "9223372036854775806" << qint64(9223372036854775806LL);
+        QTest::newRow("2^63 - 1") << "9223372036854775807" << max;
+        QTest::newRow("2^63") << "9223372036854775808" << max;
+        QTest::newRow("weit darüber") << "123456789012345678901234567890" << max;
+        QTest::newRow("-2^63") << "-9223372036854775808" << min;
+        QTest::newRow("unter -2^63") << "-9223372036854775809" << min;
+        QTest::newRow("negativ mit Bruch") << "-12.9" << qint64(-12);
+        QTest::newRow("Komma als Dezimalzeichen") << "12,9" << qint64(12);
+        QTest::newRow("deutsch gruppiert") << "1.234,5" << qint64(1234);
+        QTest::newRow("englisch gruppiert") << "1,234.5" << qint64(1234);
+        QTest::newRow("gruppiert nahe 2^63") << "9.223.372.036.854.775.806,5" << qint64(9223372036854775806LL);
+        QTest::newRow("Exponent") << "1.5e3" << qint64(1500);
+        QTest::newRow("Exponent jenseits eines double") << "1e999" << max;
+        QTest::newRow("Einheit dahinter") << "12 t" << qint64(12);
+        QTest::newRow("leer") << "" << qint64(0);
+        QTest::newRow("keine Zahl") << "n.a." << qint64(0);
+    }
+    void dezimal_ganzzahl()
+    {
+        QFETCH(QString, text);
+        QFETCH(qint64, zahl);
+        QCOMPARE(Basiczusatzfunktionen::dezimal_ganzzahl(text), zahl);
+    }
+
+    // A share of an amount in whole numbers: exact at the limit, where a double is off by one.
+    void anteil_gerundet_data()
+    {
+        QTest::addColumn<qint64>("betrag");
+        QTest::addColumn<qint64>("zaehler");
+        QTest::addColumn<qint64>("nenner");
+        QTest::addColumn<qint64>("anteil");
+        constexpr qint64 max = std::numeric_limits<qint64>::max();
+        constexpr qint64 min = std::numeric_limits<qint64>::min();
+        QTest::newRow("drei Viertel") << qint64(1000000) << qint64(3) << qint64(4) << qint64(750000);
+        QTest::newRow("drei Viertel, halb aufgerundet") << qint64(151) << qint64(3) << qint64(4) << qint64(113);
+        QTest::newRow("drei Viertel von 2^63 - 1") << max << qint64(3) << qint64(4) << qint64(6917529027641081855LL);
+        QTest::newRow("drei Viertel von 2^63 - 2") << max - 1 << qint64(3) << qint64(4) << qint64(6917529027641081855LL);
+        QTest::newRow("drei Viertel von -2^63") << min << qint64(3) << qint64(4) << qint64(-6917529027641081856LL);
+        QTest::newRow("fünf Millionstel von 2^63 - 1") << max << qint64(5) << qint64(1000000) << qint64(46116860184274LL);
+        QTest::newRow("fünf Millionstel, halb") << qint64(100000) << qint64(5) << qint64(1000000) << qint64(1);
+        QTest::newRow("fünf Millionstel, knapp unter halb") << qint64(99999) << qint64(5) << qint64(1000000) << qint64(0);
+        QTest::newRow("negativ, halb vom Null weg") << qint64(-100000) << qint64(5) << qint64(1000000) << qint64(-1);
+        QTest::newRow("mehr als das Ganze, am Rand") << max << qint64(2) << qint64(1) << max;
+        QTest::newRow("kein Nenner") << qint64(5) << qint64(1) << qint64(0) << qint64(0);
+    }
+    void anteil_gerundet()
+    {
+        QFETCH(qint64, betrag);
+        QFETCH(qint64, zaehler);
+        QFETCH(qint64, nenner);
+        QFETCH(qint64, anteil);
+        QCOMPARE(Basiczusatzfunktionen::anteil_gerundet(betrag, zaehler, nenner), anteil);
+    }
+
+    // Millions from the whole number: every digit of an amount at the limit, rounded half away
+    // from zero at the last decimal, in the locale's format.
+    void millionen_text_data()
+    {
+        QTest::addColumn<qint64>("betrag");
+        QTest::addColumn<int>("stellen");
+        QTest::addColumn<bool>("gruppen");
+        QTest::addColumn<QString>("text");
+        constexpr qint64 max = std::numeric_limits<qint64>::max();
+        constexpr qint64 min = std::numeric_limits<qint64>::min();
+        QTest::newRow("2^63 - 1, vier Stellen") << max << 4 << false << "9223372036854,7758";
+        QTest::newRow("2^63 - 1, gruppiert") << max << 2 << true << "9.223.372.036.854,78";
+        QTest::newRow("2^63 - 2, sechs Stellen") << max - 1 << 6 << false << "9223372036854,775806";
+        QTest::newRow("2^53 + 1, sechs Stellen") << qint64(9007199254740993LL) << 6 << false << "9007199254,740993";
+        QTest::newRow("-2^63, vier Stellen") << min << 4 << false << "-9223372036854,7758";
+        QTest::newRow("gewöhnlich") << qint64(2500000) << 3 << false << "2,500";
+        QTest::newRow("halb vom Null weg") << qint64(1500) << 3 << false << "0,002";
+        QTest::newRow("knapp unter halb") << qint64(1499) << 3 << false << "0,001";
+        QTest::newRow("negativ, halb vom Null weg") << qint64(-1500) << 3 << false << "-0,002";
+        QTest::newRow("negativ, nie -0") << qint64(-499) << 3 << false << "0,000";
+        QTest::newRow("negativ") << qint64(-1500000) << 1 << false << "-1,5";
+        QTest::newRow("ohne Stellen") << qint64(1500000) << 0 << true << "2";
+        QTest::newRow("mehr Stellen als Credits") << qint64(1) << 8 << false << "0,00000100";
+    }
+    void millionen_text()
+    {
+        QFETCH(qint64, betrag);
+        QFETCH(int, stellen);
+        QFETCH(bool, gruppen);
+        QFETCH(QString, text);
+        QLocale de(QLocale::German);
+        if (!gruppen)
+            de.setNumberOptions(de.numberOptions() | QLocale::OmitGroupSeparator);
+        QCOMPARE(Basiczusatzfunktionen::millionen_text(betrag, stellen, de), text);
+    }
+
     void myint64tostring_ohne_gruppen()
     {
         QLocale::setDefault(QLocale::German);

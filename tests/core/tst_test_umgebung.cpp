@@ -1,3 +1,4 @@
+#include "core/leck_pruefung.h"
 #include "core/plattform_dienste.h"
 #include "core/uhr.h"
 #include "support/test_umgebung.h"
@@ -6,11 +7,30 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QTimer>
 #include <QtTest>
 
 #include <utility>
 
 using namespace korvane_test;
+
+namespace {
+
+// Takes memory and lets go of every pointer to it: what a leak in the program leaves behind.
+// Several blocks, so that none goes unseen because a copy of its address happens to stay on a
+// stack.
+[[gnu::noinline]] void speicher_verlieren()
+{
+    for (int i = 0; i < 16; ++i) {
+        char* volatile verloren = new char[4096];
+        verloren[0] = 1;
+    }
+}
+
+// Whether this process is the child of `verlorener_speicher_faellt_auf` that leaks.
+bool ist_leck_kind() { return qEnvironmentVariableIsSet("KORVANE_TEST_LECK_KIND"); }
+
+} // namespace
 
 // The shared helpers themselves: later tests rely on them restoring global state.
 class tst_test_umgebung : public QObject {
@@ -101,27 +121,48 @@ private slots:
         const QString ordner = TestOrdner().pfad(); // gone with its object
         QCOMPARE(fehlende_daten(ordner, {QStringLiteral("*.log")}), QStringLiteral("Der Ordner %1 fehlt.").arg(ordner));
     }
-    // A child that died: the message names how (the signal), and keeps what names the cause
-    // however long the backtrace of other threads behind it is.
+    // A child that died or failed: the message names how (the signal, the exit code), and keeps
+    // what names the cause, each failed check with the values it compared, however long the
+    // backtrace of other threads behind it is.
     void kind_ende_nennt_die_ursache_data()
     {
         QTest::addColumn<bool>("abgestuerzt");
         QTest::addColumn<int>("code");
         QTest::addColumn<QString>("ausgabe");
         QTest::addColumn<QStringList>("enthalten");
+        QTest::addColumn<QStringList>("nicht_enthalten");
         const QString lang = QStringLiteral("#9 0x7f pthread_cond_clockwait\n").repeated(200);
         QTest::newRow("Signal") << true << 13
                                 << QStringLiteral("PASS   : a::b()\nReceived signal 13 (SIGPIPE)\n         Function time: 12ms\n") + lang
-                                << QStringList{"Beendet durch Signal 13", "Received signal 13 (SIGPIPE)"};
+                                << QStringList{"Beendet durch Signal 13", "Received signal 13 (SIGPIPE)"} << QStringList{"PASS   : a::b()"};
         QTest::newRow("AddressSanitizer")
             << false << 1
             << QStringLiteral("==77==ERROR: AddressSanitizer: heap-use-after-free on address 0x6\n    #0 0x5 in kuerze_ab a.cpp:12\n") + lang
-            << QStringList{"Exit-Code 1", "ERROR: AddressSanitizer: heap-use-after-free", "#0 0x5 in kuerze_ab a.cpp:12"};
+            << QStringList{"Exit-Code 1", "ERROR: AddressSanitizer: heap-use-after-free", "#0 0x5 in kuerze_ab a.cpp:12"} << QStringList{};
         QTest::newRow("UBSan") << true << 6 << QStringLiteral("src/x.cpp:7:3: runtime error: signed integer overflow\n") + lang
-                               << QStringList{"Beendet durch Signal 6", "src/x.cpp:7:3: runtime error: signed integer overflow"};
+                               << QStringList{"Beendet durch Signal 6", "src/x.cpp:7:3: runtime error: signed integer overflow"}
+                               << QStringList{};
         QTest::newRow("FAIL") << false << 1
                               << QStringLiteral("FAIL!  : t::f(zeile) 'x' returned FALSE. (Text fehlt)\n   Loc: [t.cpp(40)]\n") + lang
-                              << QStringList{"Exit-Code 1", "FAIL!  : t::f(zeile) 'x' returned FALSE. (Text fehlt)", "Loc: [t.cpp(40)]"};
+                              << QStringList{"Exit-Code 1", "FAIL!  : t::f(zeile) 'x' returned FALSE. (Text fehlt)", "Loc: [t.cpp(40)]"}
+                              << QStringList{};
+        QTest::newRow("QCOMPARE") << false << 1
+                                  << QStringLiteral("QDEBUG : t::f(zeile) davor\nFAIL!  : t::f(zeile) Compared values are not the same\n"
+                                                    "   Actual   (liste.size()): 3\n   Expected (2)          : 2\n"
+                                                    "   Loc: [t.cpp(41)]\nQDEBUG : t::g() danach\n")
+                                         + lang
+                                  << QStringList{"FAIL!  : t::f(zeile) Compared values are not the same", "   Actual   (liste.size()): 3",
+                                                 "   Expected (2)          : 2", "   Loc: [t.cpp(41)]"}
+                                  << QStringList{"davor", "danach"};
+        // A message of several lines, as a child's own report makes; a failure without its Loc:
+        // (a child that broke off) ends at QtTest's next line.
+        QTest::newRow("Meldung in Zeilen")
+            << false << 1
+            << QStringLiteral("FAIL!  : t::f() 'ok' returned FALSE. (erste Zeile\nzweite Zeile\n  dritte Zeile)\n   Loc: [t.cpp(42)]\n"
+                              "FAIL!  : t::g() Received a fatal error.\nQDEBUG : t::h() Rauschen\n")
+                   + lang
+            << QStringList{"(erste Zeile\nzweite Zeile\n  dritte Zeile)\n   Loc: [t.cpp(42)]", "FAIL!  : t::g() Received a fatal error."}
+            << QStringList{"Rauschen"};
     }
     void kind_ende_nennt_die_ursache()
     {
@@ -129,13 +170,55 @@ private slots:
         QFETCH(int, code);
         QFETCH(QString, ausgabe);
         QFETCH(QStringList, enthalten);
+        QFETCH(QStringList, nicht_enthalten);
         const QString bericht = kind_ende_bericht(abgestuerzt, code, ausgabe);
         // What names the cause stands before the output's end, which is all backtrace here.
         const qsizetype ende = bericht.indexOf(QStringLiteral("--- Ende der Ausgabe:"));
         QVERIFY(ende > 0);
         for (const QString& e : enthalten)
             QVERIFY2(bericht.left(ende).contains(e), qPrintable(e + QStringLiteral(" fehlt in:\n") + bericht.left(ende)));
+        for (const QString& e : nicht_enthalten)
+            QVERIFY2(!bericht.left(ende).contains(e), qPrintable(e + QStringLiteral(" steht in:\n") + bericht.left(ende)));
         QVERIFY(bericht.size() < 4000);
+    }
+
+    // A failure two children down reaches this test's output whole: the grandchild's Actual and
+    // Expected through the child's report, and the child's report, longer than the 1,024 bytes
+    // QVERIFY2 writes, to its last line.
+    void bericht_eines_kindes_kommt_ganz_an()
+    {
+        const QByteArray stufe = qgetenv("KORVANE_TEST_KIND_STUFE");
+        if (stufe == "enkel") {
+            for (int i = 0; i < 60; ++i)
+                qDebug("Zeile %d des Enkels", i);
+            QCOMPARE(QStringLiteral("was der Enkel fand"), QStringLiteral("was er erwartete"));
+            return;
+        }
+        QProcess kind;
+        QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+        umgebung.insert(QStringLiteral("KORVANE_TEST_KIND_STUFE"), stufe.isEmpty() ? QStringLiteral("kind") : QStringLiteral("enkel"));
+        kind.setProcessEnvironment(umgebung);
+        kind.setProcessChannelMode(QProcess::MergedChannels);
+        kind.start(QCoreApplication::applicationFilePath(), {QStringLiteral("bericht_eines_kindes_kommt_ganz_an")});
+        KORVANE_WARTE_AUF_KIND(kind, 60000);
+        const QString ausgabe = QString::fromLocal8Bit(kind.readAll());
+        if (stufe == "kind") {
+            // Fails here with the grandchild's report, which this test's parent reads.
+            KORVANE_VERIFY_GANZ(kind.exitCode() == 0, kind_ende_bericht(kind.exitStatus() == QProcess::CrashExit, kind.exitCode(), ausgabe));
+            return;
+        }
+        QCOMPARE(kind.exitCode(), 1);
+        // The child's failure from its FAIL! line to the Loc: line after its message, its last.
+        const qsizetype anfang = ausgabe.indexOf(QStringLiteral("FAIL!  : tst_test_umgebung::bericht_eines_kindes_kommt_ganz_an()"));
+        QVERIFY2(anfang >= 0, qPrintable(ausgabe));
+        const QString gefunden = ausgabe.mid(anfang, ausgabe.lastIndexOf(QStringLiteral("   Loc: [")) - anfang);
+        for (const QString& e : {QStringLiteral("Exit-Code 1"), QStringLiteral("FAIL!  : tst_test_umgebung::bericht_eines_kindes_kommt_ganz_an() Compared values are not the same"),
+                                 QStringLiteral("   Actual   (QStringLiteral(\"was der Enkel fand\")): \"was der Enkel fand\""),
+                                 QStringLiteral("   Expected (QStringLiteral(\"was er erwartete\"))  : \"was er erwartete\""),
+                                 // the last line of the grandchild's output, at the end of the report
+                                 QStringLiteral("********* Finished testing of tst_test_umgebung *********\n)")})
+            QVERIFY2(gefunden.contains(e), qPrintable(e + QStringLiteral(" fehlt in:\n") + gefunden.right(900)));
+        QVERIFY2(gefunden.size() > 1024, qPrintable(QString::number(gefunden.size())));
     }
 
     // Every test runs (from ctest, as the test command and a plain ctest run it) without QtTest's
@@ -148,6 +231,60 @@ private slots:
         QVERIFY2(!eigener.isEmpty(), qPrintable(QCoreApplication::applicationDirPath() + QStringLiteral("/../tmp fehlt")));
         QCOMPARE(QDir(QDir::tempPath()).canonicalPath(), eigener);
         QVERIFY2(TestOrdner().pfad().startsWith(eigener + u'/'), qPrintable(TestOrdner().pfad()));
+    }
+
+    // Every sanitized test looks for leaks (from ctest, as the test command and a plain ctest run
+    // it): a child that leaves memory behind fails, the report naming where it was taken. A
+    // suppression that names what the stacks pass through (the test library, Qt's event loop)
+    // lets one of these pass.
+    void verlorener_speicher_faellt_auf_data()
+    {
+        QTest::addColumn<QString>("weg");
+        QTest::newRow("im Testfall") << QStringLiteral("direkt");
+        QTest::newRow("aus der Ereignisschleife") << QStringLiteral("ereignis");
+    }
+    void verlorener_speicher_faellt_auf()
+    {
+        QFETCH(QString, weg);
+        if (ist_leck_kind()) {
+            if (weg == u"direkt") {
+                speicher_verlieren();
+            } else {
+                bool fertig = false;
+                QTimer::singleShot(0, [&fertig] {
+                    speicher_verlieren();
+                    fertig = true;
+                });
+                QTRY_VERIFY(fertig);
+            }
+            return;
+        }
+#ifndef KORVANE_LECK_PRUEFUNG
+        QSKIP("Ohne AddressSanitizer gebaut: keine Prüfung auf Lecks");
+#endif
+        QProcess kind;
+        QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+        umgebung.insert(QStringLiteral("KORVANE_TEST_LECK_KIND"), QStringLiteral("1"));
+        kind.setProcessEnvironment(umgebung);
+        kind.setProcessChannelMode(QProcess::MergedChannels);
+        const QString zeile = QString::fromUtf8(QTest::currentDataTag());
+        kind.start(QCoreApplication::applicationFilePath(), {QStringLiteral("verlorener_speicher_faellt_auf:") + zeile});
+        KORVANE_WARTE_AUF_KIND(kind, 60000);
+        const QString ausgabe = QString::fromUtf8(kind.readAll());
+        const QString wie = QStringLiteral("ASAN_OPTIONS=%1, LSAN_OPTIONS=%2\n")
+                                .arg(qEnvironmentVariable("ASAN_OPTIONS"), qEnvironmentVariable("LSAN_OPTIONS"));
+        // The row ran there and passed.
+        QVERIFY2(ausgabe.contains(QStringLiteral("PASS   : tst_test_umgebung::verlorener_speicher_faellt_auf(") + zeile + u')'),
+                 qPrintable(ausgabe));
+        QVERIFY2(kind.exitStatus() != QProcess::NormalExit || kind.exitCode() != 0,
+                 qPrintable(wie + QStringLiteral("Das Kind verliert Speicher und endet doch ohne Fehler:\n") + ausgabe.right(1500)));
+        // A report, and in it a leak whose stack names the function that took the memory.
+        const qsizetype kopf = ausgabe.indexOf(QStringLiteral("ERROR: LeakSanitizer: detected memory leaks"));
+        const QRegularExpression bericht(QStringLiteral("Direct leak of \\d+ byte\\(s\\) in \\d+ object\\(s\\) allocated from:\n"
+                                                        "    #0 [^\n]*\n    #1 [^\n]* in [^\n]*speicher_verlieren"));
+        QVERIFY2(kopf >= 0 && bericht.match(ausgabe, kopf).hasMatch(),
+                 qPrintable(wie + QStringLiteral("Kein Bericht, der speicher_verlieren nennt:\n")
+                            + kind_ende_bericht(kind.exitStatus() == QProcess::CrashExit, kind.exitCode(), ausgabe)));
     }
 
     // A child that does not end: the message names the child, the wait and what it wrote until

@@ -130,6 +130,11 @@ private slots:
         QTest::newRow("alle") << qint64(1000000) << qint64(0) << qint64(3) << qint64(3) << "0#g\tPlanet: P\t\t1.0000";
         QTest::newRow("ohne Signale, eine Analyse") << qint64(0) << qint64(0) << qint64(0) << qint64(1) << "0#g\tPlanet: P\t\t0.0000";
         QTest::newRow("Maximum unter dem Minimum") << qint64(3000000) << qint64(1000000) << qint64(0) << qint64(0) << "0#w\tPlanet: P\t\t3.00-1.00";
+        // A value at the 64-bit limit in millions from the whole number, to the last decimal.
+        QTest::newRow("2^63 - 1") << std::numeric_limits<qint64>::max() << qint64(0) << qint64(1) << qint64(0)
+                                  << "0#w\tPlanet: P\t\t9223372036854.7758";
+        QTest::newRow("knapp unter 2^63") << qint64(9223372036854699999LL) << qint64(0) << qint64(1) << qint64(0)
+                                          << "0#w\tPlanet: P\t\t9223372036854.7000";
     }
     void wert_und_fortschritt()
     {

@@ -155,6 +155,35 @@ private slots:
         QVERIFY(a.e_body_vulkanismus.at(2).startsWith(QStringLiteral("VB- No volcanism:")));
     }
 
+    // Counts at and beyond the 64-bit limit: a species' count and a histogram's counts keep
+    // every digit, their sums stay at the limit instead of falling to 0.
+    void zaehler_am_64_bit_rand_data()
+    {
+        QTest::addColumn<QByteArray>("zahl");
+        QTest::addColumn<qint64>("anzahl");
+        QTest::addColumn<qint64>("summe");
+        constexpr qint64 max = std::numeric_limits<qint64>::max();
+        QTest::newRow("2^53 + 1") << QByteArray("9007199254740993") << qint64(9007199254740993LL) << qint64(9007199254740996LL);
+        QTest::newRow("knapp unter 2^63") << QByteArray("9223372036854775805") << max - 2 << max;
+        QTest::newRow("2^63 - 1") << QByteArray("9223372036854775807") << max << max;
+    }
+    void zaehler_am_64_bit_rand()
+    {
+        QFETCH(QByteArray, zahl);
+        QFETCH(qint64, anzahl);
+        QFETCH(qint64, summe);
+        const QByteArray json = R"({ "1": { "count": )" + zahl + R"(, "histograms": {
+                   "body_types": {"Rocky body": )" + zahl + R"(},
+                   "local_stars": {"White Dwarf (DA) Star": )" + zahl + R"(} } },
+                 "2": { "count": 3, "histograms": {
+                   "body_types": {"Rocky body": 3},
+                   "local_stars": {"White Dwarf (DB) Star": 3} } } })";
+        const ed_bio_auswertung a = gelesen(json);
+        QCOMPARE(a.w_ges_anz, (QList<qint64>{summe, anzahl, 3}));
+        QCOMPARE(a.w_body_typen.value(1), summe);
+        QCOMPARE(a.w_local_white_dwarfs, summe);
+    }
+
     // Regions once per number, materials at the top count, fewer than four dropped.
     void regionen_und_materialien()
     {

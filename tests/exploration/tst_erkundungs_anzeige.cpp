@@ -375,6 +375,69 @@ private slots:
         QCOMPARE(int(anz::hval_fenster_entscheidung(eintraege, schalter, offen, akt_system, tab_aktiv, dauerhaft)), aktion);
     }
 
+    // A value at and near the 64-bit limit shows whole wherever it stands, its millions made from
+    // the whole number: the valuable planets' "m. Wert" and the bio signals' "Mcr." of the
+    // exploration tab and "Interessante Planeten" (their cells are the tool tips of values too wide
+    // to show), "Bio-Daten auf Planet" with its range, and the window's totals with their shares.
+    void werte_am_64_bit_rand_data()
+    {
+        QTest::addColumn<qint64>("wert");
+        QTest::addColumn<QString>("mcr4");
+        QTest::addColumn<QString>("mcr3");
+        QTest::addColumn<QString>("ucc_anteil");
+        QTest::addColumn<QString>("bio_anteil");
+        constexpr qint64 max = std::numeric_limits<qint64>::max();
+        QTest::newRow("2^63 - 1") << max << "9223372036854.7758" << "9223372036854.776" << "6,917,529,027,641,081,855"
+                                  << "46116860184274";
+        QTest::newRow("2^63 - 2") << max - 1 << "9223372036854.7758" << "9223372036854.776" << "6,917,529,027,641,081,855"
+                                  << "46116860184274";
+        QTest::newRow("knapp unter einem halben Mcr") << qint64(9223372036854699999LL) << "9223372036854.7000"
+                                                      << "9223372036854.700" << "6,917,529,027,641,024,999"
+                                                      << "46116860184273";
+        QTest::newRow("2^53 + 1") << qint64(9007199254740993LL) << "9007199254.7410" << "9007199254.741"
+                                  << "6,755,399,441,055,745" << "45035996274";
+    }
+    void werte_am_64_bit_rand()
+    {
+        QFETCH(qint64, wert);
+        QFETCH(QString, mcr4);
+        QFETCH(QString, mcr3);
+        QFETCH(QString, ucc_anteil);
+        QFETCH(QString, bio_anteil);
+        const QString ganz = anz::betrag(wert);
+        ed_systeme s;
+        auto b = body(QStringLiteral("Rand 1"), 1, wert);
+        b->w_anz_bio_signale = 3;
+        b->w_bio_min_wert = wert;
+        b->w_bio_max_wert = wert;
+        s.bodies.append(b);
+        const anz::seiten_listen l = anz::baue_seiten_listen(s);
+        QCOMPARE(l.hval.size(), 1);
+        QCOMPARE(l.hval.first().zellen.value(3), ganz);
+        QCOMPARE(l.hval_fenster.first().zellen.value(3), ganz);
+        QCOMPARE(l.bio.size(), 1);
+        QCOMPARE(l.bio.first().zellen.value(4), mcr4);
+        QCOMPARE(l.bio_fenster.first().zellen.value(4), mcr4);
+
+        auto art = std::make_shared<ed_bio_daten>();
+        art->id = 101001;
+        art->e_lokale_bezeichnung = QStringLiteral("Bacterium Aurasus");
+        art->m_wert = wert;
+        zvf::cl_liste_aller_gef_bios = {art};
+        b->e_bio_spzies = {QStringLiteral("101001=4")};
+        const auto planet = anz::baue_bio_planet(*b);
+        QCOMPARE(planet.zeilen.value(0).zellen.value(2), mcr3);
+        QCOMPARE(planet.von_bis, QStringLiteral("Wert von (bis): %1 Mcr").arg(mcr3));
+        QCOMPARE(planet.akt_wert, QStringLiteral("Wert gesc. Bios: %1 cr").arg(ganz));
+
+        ed_cmdr c;
+        c.cl_items_kgb_etc = {gruppe(QStringLiteral("ucc"), {ucc_item("A", 1, wert)}),
+                              gruppe(QStringLiteral("BIO"), {ucc_item("B", 2, wert)})};
+        const auto summen = anz::hval_summen_texte(c);
+        QCOMPARE(*summen.ucc, QStringLiteral("1 Syst. ca.: %1 cr (%2 cr)").arg(ganz, ucc_anteil));
+        QCOMPARE(*summen.bio, QStringLiteral("1 Bios ca.: %1 cr (%2 Mcr)").arg(ganz, bio_anteil));
+    }
+
     void hval_summen_und_baender()
     {
         ed_cmdr c;

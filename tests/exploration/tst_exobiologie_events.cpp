@@ -479,6 +479,36 @@ private slots:
         QCOMPARE(body(5).e_name, QStringLiteral("A 5"));
     }
 
+    // Signal counts at the 64-bit limit, and beyond it, stay at the limit on the body.
+    void signalzahlen_am_64_bit_rand_data()
+    {
+        QTest::addColumn<QString>("event");
+        QTest::addColumn<QString>("anzahl");
+        QTest::addColumn<qint64>("zahl");
+        for (const char* event : {"FSSBodySignals", "SAASignalsFound"}) {
+            QTest::addRow("%s, 2^63 - 1", event) << QString::fromLatin1(event) << "9223372036854775807"
+                                                  << std::numeric_limits<qint64>::max();
+            QTest::addRow("%s, über 2^63", event) << QString::fromLatin1(event) << "99999999999999999999"
+                                                   << std::numeric_limits<qint64>::max();
+            QTest::addRow("%s, 2^53 + 1", event) << QString::fromLatin1(event) << "9007199254740993"
+                                                  << qint64(9007199254740993LL);
+        }
+    }
+    void signalzahlen_am_64_bit_rand()
+    {
+        QFETCH(QString, event);
+        QFETCH(QString, anzahl);
+        QFETCH(qint64, zahl);
+        const QString rest = event == u"SAASignalsFound" ? QStringLiteral(", \"Genuses\":[ ]") : QString();
+        const auto liste = [&](const char* typ) {
+            return QStringLiteral("{ \"Type\":\"$SAA_SignalType_%1;\", \"Type_Localised\":\"%1\", \"Count\":%2 }")
+                .arg(QLatin1String(typ), anzahl);
+        };
+        ea::event_auswertung(signale(event, 4, liste("Biological") + QStringLiteral(", ") + liste("Geological"), rest));
+        QCOMPARE(body(4).w_anz_bio_signale, zahl);
+        QCOMPARE(body(4).w_anz_geo_signale, zahl);
+    }
+
     // The genus list of the mapping narrows the prediction to its genera.
     void gattungen_begrenzen_vorhersage()
     {

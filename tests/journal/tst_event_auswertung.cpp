@@ -851,6 +851,28 @@ void tst_event_auswertung::mengen_jenseits_des_bereichs_data()
                                       "\"Count\":9000000000000000000 }")
                            .arg(t("20:31:00"))}
         << "material" << "Count:9223372036854775807" << QString();
+    QTest::newRow("Systemscan, Körper am Rand")
+        << QStringList{QStringLiteral("{ \"timestamp\":\"%1\", \"event\":\"FSSDiscoveryScan\", \"Progress\":0.250000, "
+                                      "\"BodyCount\":%2, \"NonBodyCount\":0, "
+                                      "\"SystemName\":\"Col 285 Sector GF-F b12-5\", \"SystemAddress\":1 }")
+                           .arg(t("20:33:00"), max)}
+        << "koerper" << max << QString();
+    QTest::newRow("Systemscan, Körper über 2^63")
+        << QStringList{QStringLiteral("{ \"timestamp\":\"%1\", \"event\":\"FSSDiscoveryScan\", \"Progress\":0.250000, "
+                                      "\"BodyCount\":99999999999999999999, \"NonBodyCount\":5, "
+                                      "\"SystemName\":\"Col 285 Sector GF-F b12-5\", \"SystemAddress\":1 }")
+                           .arg(t("20:33:00"))}
+        << "koerper" << max << QString();
+    // A snapshot's count at the limit, or above 2^53, counted on from every digit of it.
+    for (const auto& [bestand, danach] : {std::pair(max, max), std::pair(QStringLiteral("9007199254740993"), QStringLiteral("9007199254740994"))})
+        QTest::addRow("Material gesammelt, Bestand %s", qPrintable(bestand))
+            << QStringList{QStringLiteral("{ \"timestamp\":\"%1\", \"event\":\"Materials\", \"Raw\":[ { \"Name\":\"iron\", \"Count\":%2 } ], "
+                                          "\"Manufactured\":[ ], \"Encoded\":[ ] }")
+                               .arg(t("20:30:00"), bestand),
+                           QStringLiteral("{ \"timestamp\":\"%1\", \"event\":\"MaterialCollected\", \"Category\":\"Raw\", \"Name\":\"iron\", "
+                                          "\"Count\":1 }")
+                               .arg(t("20:31:00"))}
+            << "material" << QStringLiteral("Count:") + danach << QString();
     QTest::newRow("Systemscan, Körper und andere über den Rand")
         << QStringList{QStringLiteral("{ \"timestamp\":\"%1\", \"event\":\"FSSDiscoveryScan\", \"Progress\":0.250000, "
                                       "\"BodyCount\":9000000000000000000, \"NonBodyCount\":9000000000000000000, "

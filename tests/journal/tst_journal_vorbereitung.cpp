@@ -126,6 +126,7 @@ private slots:
     void reihenfolge_bei_jeder_zahl_von_faeden();
     void ausgelassene_auftraege();
     void faeden_enden_mitten_im_einlesen();
+    void speicher_nach_dem_einlesen_zurueck();
     void vorrat_nach_pfad_nur_was_noch_so_ist();
 };
 
@@ -326,6 +327,39 @@ void tst_journal_vorbereitung::faeden_enden_mitten_im_einlesen()
         dio::parallel_fuer(100, 8, [&gelaufen](qsizetype) { ++gelaufen; });
     QCOMPARE(gelaufen.load(), 400);
     QVERIFY(faeden_im_prozess() < nach_dem_ersten + 7);
+}
+
+void tst_journal_vorbereitung::speicher_nach_dem_einlesen_zurueck()
+{
+    KORVANE_ECHTE_DATEN(journal_ordner(), "Journal*.log");
+    // The kept threads give the free memory of the heaps back once a quiet while has followed a
+    // read-in: not while a read-in still holds them (the rebuild's from one run to the next, with
+    // the window free between the runs), and once only after it, however long they wait then.
+    // Nothing of an earlier test's read-in may still be due.
+    QTest::qWait(1500);
+    const qsizetype vorher = dio::speicher_rueckgaben();
+    QList<dio::journal_vorbereitung::auftrag> auftraege;
+    for (const QString& name : journal_namen())
+        auftraege.append({journal_ordner() + name, dio::vorbereitungs_art::zeilen});
+    {
+        dio::journal_vorbereitung vorbereitung(auftraege, 4);
+        QCOMPARE(vorbereitung.arbeiter(), 3);
+        for (qsizetype i = 0; i < 3; ++i)
+            vorbereitung.nimm(i);
+        // A short job of other threads ends meanwhile (the first lines of the list read on them);
+        // those of the read-in have little to do now, but it goes on.
+        dio::parallel_fuer(10, 2, [](qsizetype) {});
+        QTest::qWait(1500);
+        QCOMPARE(dio::speicher_rueckgaben(), vorher);
+        for (qsizetype i = 3; i < vorbereitung.anzahl(); ++i)
+            vorbereitung.nimm(i);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(dio::speicher_rueckgaben(), vorher + 1, 10000);
+    QTest::qWait(1500);
+    QCOMPARE(dio::speicher_rueckgaben(), vorher + 1);
+    // The next read-in's end gives back once more.
+    dio::parallel_fuer(100, 4, [](qsizetype) {});
+    QTRY_COMPARE_WITH_TIMEOUT(dio::speicher_rueckgaben(), vorher + 2, 10000);
 }
 
 void tst_journal_vorbereitung::vorrat_nach_pfad_nur_was_noch_so_ist()

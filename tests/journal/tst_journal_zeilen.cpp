@@ -32,6 +32,7 @@ private slots:
     void kopf_aus_ersten_bytes_in_allen_journalen();
     void wiedergabe_aus_bytes_bucht_wie_aus_texten();
     void live_anhaengen_und_freigeben();
+    void abgegeben_wird_nur_ungeteiltes();
 };
 
 namespace {
@@ -300,6 +301,27 @@ void tst_journal_zeilen::live_anhaengen_und_freigeben()
     QVERIFY(d.zeilen_freigegeben());
     QCOMPARE(d.event_anzahl(), 4);
     QCOMPARE(d.e_letztes_event, QStringLiteral("{ timestamp:2023-04-22T10:00:02Z, event:Undocked }"));
+}
+
+void tst_journal_zeilen::abgegeben_wird_nur_ungeteiltes()
+{
+    // What a file's lines hold is handed to another thread to free only where nothing else
+    // shares it: a part still shared (the bytes with a record's copy, a text a handler kept) is
+    // let go on the thread that shares it, so that no other thread ever touches it.
+    const QByteArray inhalt = "{ \"timestamp\":\"2023-04-22T10:00:00Z\", \"event\":\"Music\" }\n"
+                              "{ \"timestamp\":\"2023-04-22T10:00:01Z\", \"event\":\"Docked\", \"StationName\":\"A\" }\n";
+    journal_zeilen z = dio::journal_zeilen_aus_bytes(QByteArray(inhalt.constData(), inhalt.size()));
+    z.append(QString::fromLatin1("{ timestamp:2023-04-22T10:00:02Z, event:Undocked }"));
+    QByteArray bytes = z.bytes();
+    QString behalten = z.at(3);
+    QVERIFY(!bytes.isDetached() && !behalten.isDetached());
+    const std::shared_ptr<const void> weg = z.alles_abgeben();
+    QVERIFY(weg);
+    QVERIFY(z.isEmpty());
+    QVERIFY(bytes.isDetached());
+    QVERIFY(behalten.isDetached());
+    QCOMPARE(behalten, QStringLiteral("{ timestamp:2023-04-22T10:00:02Z, event:Undocked }"));
+    QCOMPARE(bytes, inhalt);
 }
 
 QTEST_GUILESS_MAIN(tst_journal_zeilen)

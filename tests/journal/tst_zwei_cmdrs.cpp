@@ -5,6 +5,7 @@
 // start, by the recompute or a rebuild), every line is booked to the commander whose journal it
 // stands in, and the data files come out record by record the same.
 
+#include "bgs/bgs_auswertung.h"
 #include "bgs/tick_ergebnis_dump.h"
 #include "journal/zusatzdaten.h"
 #include "journal/zwischenstand.h"
@@ -141,9 +142,9 @@ void speichern(const TestOrdner& daten)
     QVERIFY(dea::speichere_alle_daten_neu());
 }
 
-// A first start at `zeit` over the journals of `ordner`, read from the start of Horizon, to its
-// end and the recompute of the week that follows it.
-void erster_start(qint64 zeit, const TestOrdner& ordner, const TestOrdner& daten)
+// A first start at `zeit` over the journals of `ordner`, read from the start of Horizon, up to
+// the start-up that follows its read-in.
+void erster_start_eingelesen(qint64 zeit, const TestOrdner& ordner, const TestOrdner& daten)
 {
     journal_test::sauberer_zustand();
     gestartet_um(zeit, ordner.pfad());
@@ -156,7 +157,14 @@ void erster_start(qint64 zeit, const TestOrdner& ordner, const TestOrdner& daten
     Erster_start::daten_neu_einlesen_starten(horizon, Uhr::jetzt_utc(), [] {});
     while (Journal_neuaufbau::timer_datiere_datenbank_auf_Action()) {
     }
+}
+
+// The same to its end and the recompute of the week that follows it.
+void erster_start(qint64 zeit, const TestOrdner& ordner, const TestOrdner& daten)
+{
+    erster_start_eingelesen(zeit, ordner, daten);
     Programm_start::timer_Starte_programm_Action([] { Grund_funktionen::Starte_datei_ueberwachung(); });
+    QVERIFY(Datei_ein_und_ausgabe::speichern_abwarten());
     Ticks_neuberechnung::zu_ende_fuehren();
 }
 
@@ -677,6 +685,44 @@ private slots:
     // beside its commander (never stepping back to the older line read after it); the views the player reads (the missions of a
     // commander, his data) are turned to the first commander shown and to one who logs in, never
     // by a reading of the other journal.
+    // The start after a first start reads the start window's journals of both games again from
+    // their first lines, all within one turn of the window: it shows as "Letztes Event" the newest
+    // line of the journal written last, once, not every line it reads on the way.
+    void start_zeigt_das_letzte_event_einmal()
+    {
+        const QList<journal_zeile> zeilen = journale_aus(QStringLiteral("zwei_cmdrs"));
+        QVERIFY2(!zeilen.isEmpty(), "tests/data/zwei_cmdrs: die beiden Journale fehlen");
+        zwei_spiele s;
+        const qsizetype bis_hier = bis(zeilen, 20250610100211);
+        journal_zeile neueste;
+        for (qsizetype i = 0; i < bis_hier; ++i) {
+            anhaengen(s.ordner, zeilen.at(i));
+            if (zeilen.at(i).zeit >= neueste.zeit)
+                neueste = zeilen.at(i);
+        }
+        QVERIFY(bis_hier > 10);
+        const QString zeit = QString::number(neueste.zeit);
+        const QString erwartet = QRegularExpression(QStringLiteral("\"event\":\"(\\w+)\"")).match(QString::fromUtf8(neueste.text)).captured(1)
+            + u' '
+            + Grund_funktionen::erstelle_zeit_objekt(QStringLiteral("%1-%2-%3T%4:%5:%6Z")
+                                                          .arg(zeit.mid(0, 4), zeit.mid(4, 2), zeit.mid(6, 2), zeit.mid(8, 2),
+                                                               zeit.mid(10, 2), zeit.mid(12, 2)))
+                  ->datum_zeit_zu_text(true);
+
+        erster_start_eingelesen(20250610100212, s.ordner, s.daten);
+        QSignalSpy letztes(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::letztes_event);
+        Programm_start::timer_Starte_programm_Action([] { Grund_funktionen::Starte_datei_ueberwachung(); });
+        QVERIFY(Datei_ein_und_ausgabe::speichern_abwarten());
+        QStringList gezeigt;
+        for (const QList<QVariant>& z : std::as_const(letztes))
+            gezeigt << z.at(0).toString() + u' ' + z.at(1).toString();
+        QVERIFY(!gezeigt.isEmpty());
+        QCOMPARE(gezeigt.back(), erwartet);
+        // Told again at most where the journal written last is not the one read last.
+        QVERIFY2(gezeigt.size() <= 2 && gezeigt.front() == erwartet, qPrintable(gezeigt.join(u'|')));
+        Ticks_neuberechnung::zu_ende_fuehren();
+    }
+
     void anzeige_folgt_dem_zuletzt_geschriebenen_journal()
     {
         namespace pa = Periodische_auswertung;
@@ -736,6 +782,112 @@ private slots:
         QCOMPARE(zuletzt(cmdr), QStringLiteral("TEST"));
         QCOMPARE(auswahl.size(), 2);
         QCOMPARE(auswahl.last().at(0).toString(), QStringLiteral("F1001"));
+    }
+
+    // Both games write, and the journal written last is the one begun first (TEST's, whose name
+    // sorts before ZWEITER's): each way of reading ends with the status line of that journal, as
+    // the live reading before it does: "Letztes Event" its newest line, "Aktueller Cmdr" its
+    // commander and "Position:" his place, never the other journal's older line read after it.
+    // The same on the next day, after a start then: the ways' last steps read no journal anew.
+    void status_zeile_nach_jedem_einleseweg_data()
+    {
+        QTest::addColumn<QString>("weg");
+        QTest::addColumn<bool>("tag_danach");
+        for (const bool danach : {false, true}) {
+            for (const char* weg : {"erster Start", "Neustart", "Alle Ticks neu berechnen", "Neuer Tick",
+                                    "Bestehende Daten ergänzen", "Alle Daten löschen und neu einlesen"})
+                QTest::addRow("%s%s", weg, danach ? ", am Tag danach" : "") << QString::fromUtf8(weg) << danach;
+        }
+    }
+    void status_zeile_nach_jedem_einleseweg()
+    {
+        namespace pa = Periodische_auswertung;
+        QFETCH(QString, weg);
+        QFETCH(bool, tag_danach);
+        zwei_spiele s;
+        zwei_spiele_begonnen(s);
+        if (QTest::currentTestFailed())
+            return;
+        QSignalSpy cmdr(&pa::meldungen(), &haupt_fenster_meldungen::cmdr);
+        QSignalSpy position(&pa::meldungen(), &haupt_fenster_meldungen::position);
+        QSignalSpy letztes(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::letztes_event);
+        const auto zuletzt = [](const QSignalSpy& spy) { return spy.isEmpty() ? QString() : spy.last().at(0).toString(); };
+        const auto letztes_event = [&letztes] {
+            return letztes.isEmpty() ? QStringLiteral("(nichts)") : letztes.last().at(0).toString() + u' ' + letztes.last().at(1).toString();
+        };
+        const QString soll = QStringLiteral("Music ")
+            + Grund_funktionen::erstelle_zeit_objekt(QStringLiteral("2025-06-10T10:30:30Z"))->datum_zeit_zu_text(true);
+        // What the player sees once the scheduler's next run has drawn the status line; the
+        // run itself reads nothing.
+        qint64 takt = 10000;
+        const auto pruefen = [&](const QString& wann) {
+            const auto jobs = pa::jobs;
+            pa::jobs.datei_pruefen = [] {};
+            pa::jobs.ticks_neu_berechnen = [](bool) {};
+            zvf::flag_periodische_tick_auswertung = 1;
+            pa::lauf(takt += pa::k_takt_journal);
+            pa::jobs = jobs;
+            QVERIFY2(letztes_event() == soll, qPrintable(QStringLiteral("%1: Letztes Event %2 statt %3").arg(wann, letztes_event(), soll)));
+            QVERIFY2(zuletzt(cmdr) == QStringLiteral("TEST"), qPrintable(QStringLiteral("%1: Aktueller Cmdr %2").arg(wann, zuletzt(cmdr))));
+            QVERIFY2(zuletzt(position).contains(QStringLiteral("Abraham Lincoln")),
+                     qPrintable(QStringLiteral("%1: Position %2").arg(wann, zuletzt(position))));
+        };
+
+        // ZWEITER's game writes a line, TEST's a later one, and his journal's file is the one
+        // changed last; the catch-up reads both, ZWEITER's last.
+        anhaengen(s.ordner, zeile_von(k_zweiter, "10:30:00", "Music", R"("MusicTrack":"NoTrack")"));
+        anhaengen(s.ordner, zeile_von(k_test, "10:30:30", "Music", R"("MusicTrack":"Exploration")"));
+        const QDateTime geschrieben(QDate(2025, 6, 10), QTime(10, 30, 0), QTimeZone::utc());
+        for (const auto& [name, zeit] : {std::pair(k_zweiter, geschrieben), std::pair(k_test, geschrieben.addSecs(30))}) {
+            QFile f(s.ordner.datei(name));
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.setFileTime(zeit, QFileDevice::FileModificationTime));
+        }
+        uhr_auf(20250610103031);
+        Ticks_neuberechnung::ticks_neu_berechnen(false);
+        pruefen(QStringLiteral("live gelesen"));
+        qint64 jetzt = 20250610103100;
+        if (tag_danach) {
+            speichern(s.daten);
+            jetzt = 20250611090000;
+            neu_gestartet(jetzt, s.ordner, s.daten);
+            pruefen(QStringLiteral("am Tag danach gestartet"));
+        }
+        if (QTest::currentTestFailed())
+            return;
+
+        AufzeichnendeDienste dienste;
+        const QString horizon = QString::number(Journal_neuaufbau::k_tag_start_horizon);
+        uhr_auf(jetzt += 100);
+        if (weg == u"erster Start") {
+            TestOrdner daten;
+            erster_start(jetzt, s.ordner, daten);
+        } else if (weg == u"Neustart") {
+            speichern(s.daten);
+            neu_gestartet(jetzt, s.ordner, s.daten);
+        } else if (weg == u"Alle Ticks neu berechnen") {
+            Ticks_neuberechnung::ticks_neu_berechnen(true);
+        } else if (weg == u"Neuer Tick") {
+            QString fehler;
+            QVERIFY(Grund_funktionen::tick_hinzufuegen(20250610100500, &fehler) >= 0);
+            QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
+            ea::tick_pop_up_belegen();
+            Ticks_neuberechnung::ticks_neu_berechnen(true);
+        } else {
+            speichern(s.daten);
+            if (weg == u"Bestehende Daten ergänzen") {
+                QVERIFY(Daten_bearbeitung::daten_neu_einlesen_starten(horizon));
+            } else {
+                dienste.antworte(QStringLiteral("frage_ja_nein"), true);
+                QVERIFY(Daten_bearbeitung::alle_daten_loeschen(horizon));
+            }
+            while (Journal_neuaufbau::timer_datiere_datenbank_auf_Action()) {
+            }
+        }
+        Ticks_neuberechnung::zu_ende_fuehren();
+        if (QTest::currentTestFailed())
+            return;
+        pruefen(weg);
     }
 
     // A journal the game goes on in a new part ("Continued", then a header of part 2 without a

@@ -179,6 +179,7 @@ inline void erster_start_zu_ende()
     while (Journal_neuaufbau::timer_datiere_datenbank_auf_Action()) {
     }
     Programm_start::timer_Starte_programm_Action([] { Grund_funktionen::Starte_datei_ueberwachung(); });
+    QVERIFY(Datei_ein_und_ausgabe::speichern_abwarten());
     Ticks_neuberechnung::zu_ende_fuehren();
 }
 

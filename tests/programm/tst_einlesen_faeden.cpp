@@ -124,6 +124,8 @@ QList<stand> alle_wege(int faeden, const QDate& tag, const TestOrdner& ordner, c
     while (Journal_neuaufbau::timer_datiere_datenbank_auf_Action()) {
     }
     Programm_start::timer_Starte_programm_Action([] { Grund_funktionen::Starte_datei_ueberwachung(); });
+    if (!Datei_ein_und_ausgabe::speichern_abwarten())
+        return {};
     Ticks_neuberechnung::zu_ende_fuehren();
     festhalten(QStringLiteral("erster Start"));
 

@@ -456,6 +456,7 @@ private slots:
             while (Journal_neuaufbau::timer_datiere_datenbank_auf_Action()) {
             }
             Programm_start::timer_Starte_programm_Action([] { Grund_funktionen::Starte_datei_ueberwachung(); });
+            QVERIFY(Datei_ein_und_ausgabe::speichern_abwarten());
             // The first start's own save; read live or split, the last second comes after it.
             if (anfang == u"erster_start")
                 gespeichert.append({QStringLiteral("Speichern des ersten Starts"), letzte_sekunde::cmdr_saetze(daten)});
@@ -630,6 +631,7 @@ private slots:
             while (Journal_neuaufbau::timer_datiere_datenbank_auf_Action()) {
             }
             Programm_start::timer_Starte_programm_Action([] { Grund_funktionen::Starte_datei_ueberwachung(); });
+            QVERIFY(Datei_ein_und_ausgabe::speichern_abwarten());
             Ticks_neuberechnung::zu_ende_fuehren();
         };
         for (const auto& [name, text] : std::as_const(fruehere))

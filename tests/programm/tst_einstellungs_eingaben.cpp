@@ -129,6 +129,46 @@ private slots:
         QCOMPARE(f->einstellung(), erwartet);
     }
 
+    // An amount typed into a field of credits is read digit by digit: every digit near the
+    // 64-bit limit, the limit beyond it, the lower one for a negative amount; the main window's
+    // captions show it so.
+    void betraege_am_64_bit_rand_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<qint64>("betrag");
+        constexpr qint64 max = std::numeric_limits<qint64>::max();
+        constexpr qint64 min = std::numeric_limits<qint64>::min();
+        QTest::newRow("2^53 + 1") << "9007199254740993" << qint64(9007199254740993LL);
+        QTest::newRow("knapp unter 2^63") << "9223372036854775806" << max - 1;
+        QTest::newRow("2^63 - 1") << "9223372036854775807" << max;
+        QTest::newRow("2^63") << "9223372036854775808" << max;
+        QTest::newRow("weit darüber, mit Bruch") << "123456789012345678901234567890.5" << max;
+        QTest::newRow("-2^63") << "-9223372036854775808" << min;
+        QTest::newRow("unter -2^63") << "-9223372036854775809" << min;
+        QTest::newRow("Exponent zählt nicht") << "1e5" << qint64(1);
+    }
+    void betraege_am_64_bit_rand()
+    {
+        QFETCH(QString, text);
+        QFETCH(qint64, betrag);
+        ein::einstellungs_eingaben e = ein::eingaben_beim_oeffnen();
+        e.min_wert_fuer_planeten_extra_anz = text;
+        e.bkz_min_wert[0] = text;
+        e.bkz_min_wert[1] = text;
+        const ein::haupt_fenster_folgen f = ein::eingaben_uebernehmen(e);
+        QCOMPARE(zvf::m_planet_min_wert_zur_anz, betrag);
+        QCOMPARE(zvf::w_max_wert_bcz_low, betrag);
+        QCOMPARE(zvf::w_min_wert_bcz_mid, betrag);
+        QCOMPARE(zvf::w_min_wert_bcz_high, betrag);
+        const QString gruppiert = QLocale().toString(betrag);
+        QCOMPARE(f.wertv_planeten_text, QStringLiteral("Planetenwert von mind. %1 cr").arg(gruppiert));
+        QCOMPARE(f.hval_planeten_text, QStringLiteral("Planeten >= %1cr").arg(gruppiert));
+        // The window opens again with what was taken.
+        const ein::einstellungs_eingaben wieder = ein::eingaben_beim_oeffnen();
+        QCOMPARE(wieder.min_wert_fuer_planeten_extra_anz, QString::number(betrag));
+        QCOMPARE(wieder.bkz_min_wert[0], QString::number(betrag));
+    }
+
     // The working flags and the main window's boxes follow the stored settings as taken over.
     void uebernahme_folgen()
     {

@@ -421,19 +421,27 @@ private slots:
     }
 
     // The mark of a first start goes with the save that writes the data files, whichever it is,
-    // and only with one that writes them: a save while saving is still off, one that cannot
-    // make the data folder, and one that work under way holds back leave it.
+    // also one written beside the window, and only with one that writes them: a save while
+    // saving is still off, one that cannot make the data folder, one that meets a full disk and
+    // one that work under way holds back leave it.
     void marke_geht_mit_dem_speichern_data()
     {
         QTest::addColumn<bool>("speichern_an");
         QTest::addColumn<bool>("erzwungen");
         QTest::addColumn<QString>("hindernis");
         QTest::addColumn<bool>("geschrieben");
-        QTest::newRow("Speichern an") << true << false << "" << true;
-        QTest::newRow("Speichern noch aus") << false << false << "" << false;
-        QTest::newRow("Speichern aus, erzwungen") << false << true << "" << true;
-        QTest::newRow("Datenordner ist eine Datei") << true << false << "ordner" << false;
-        QTest::newRow("laufende Arbeit hält das Speichern an") << true << false << "arbeit" << false;
+        QTest::addColumn<bool>("beiseite");
+        QTest::newRow("Speichern an") << true << false << "" << true << false;
+        QTest::newRow("Speichern an, beiseite") << true << false << "" << true << true;
+        QTest::newRow("Speichern noch aus") << false << false << "" << false << false;
+        QTest::newRow("Speichern noch aus, beiseite") << false << false << "" << false << true;
+        QTest::newRow("Speichern aus, erzwungen") << false << true << "" << true << false;
+        QTest::newRow("Datenordner ist eine Datei") << true << false << "ordner" << false << false;
+        QTest::newRow("Datenordner ist eine Datei, beiseite") << true << false << "ordner" << false << true;
+        QTest::newRow("Datenträger voll") << true << false << "voll" << false << false;
+        QTest::newRow("Datenträger voll, beiseite") << true << false << "voll" << false << true;
+        QTest::newRow("laufende Arbeit hält das Speichern an") << true << false << "arbeit" << false << false;
+        QTest::newRow("laufende Arbeit hält das Speichern an, beiseite") << true << false << "arbeit" << false << true;
     }
     void marke_geht_mit_dem_speichern()
     {
@@ -441,6 +449,7 @@ private slots:
         QFETCH(bool, erzwungen);
         QFETCH(QString, hindernis);
         QFETCH(bool, geschrieben);
+        QFETCH(bool, beiseite);
         TestUhr uhr(QStringLiteral("2025-03-08 10:00:00"));
         TestOrdner ordner;
         AufzeichnendeDienste fake;
@@ -456,9 +465,20 @@ private slots:
         const dea::register_sicherung sicherung;
         if (hindernis == u"arbeit")
             dea::vor_dem_speichern_eintragen([] { return false; });
+        const auto platz = qScopeGuard([] { dea::setze_schreibfehler_fuer_test(QString()); });
+        if (hindernis == u"voll")
+            dea::setze_schreibfehler_fuer_test(QStringLiteral(".txt.tmp-"));
         zvf::flag_alle_daten_speichern = speichern_an;
 
-        dea::speichere_alle_daten_neu(erzwungen);
+        if (beiseite) {
+            dea::speichere_alle_daten_im_hintergrund();
+            QTRY_VERIFY(!dea::speichern_laeuft());
+        } else {
+            dea::speichere_alle_daten_neu(erzwungen);
+        }
+        if (hindernis == u"voll" || hindernis == u"ordner")
+            QVERIFY2(fake.texte(QStringLiteral("frage_ja_nein")).value(0).contains(QStringLiteral("Erneut versuchen?")),
+                     qPrintable(fake.texte(QStringLiteral("frage_ja_nein")).join(u'|')));
         QCOMPARE(QFileInfo(dea::daten_pfad).isFile(), geschrieben);
         QCOMPARE(QFileInfo::exists(marke), !geschrieben);
     }

@@ -3,6 +3,7 @@
 #include "core/aenderungs_meldungen.h"
 #include "core/datei_ein_und_ausgabe_zustand.h"
 #include "core/ed_kolonisierung.h"
+#include "core/grund_funktionen_zeit.h"
 #include "core/grund_funktionen_zustand.h"
 #include "core/textdaten.h"
 #include "core/zentrale_variablen_festlegungen.h"
@@ -157,6 +158,38 @@ private slots:
         QCOMPARE(tabs.back().at(0).toBool(), true);
         QVERIFY(na::flag_erster_lauf);
         QCOMPARE(zvf::e_letztes_bearbeites_event, QStringLiteral("Music"));
+    }
+
+    // The last event shown while the rebuild replays: once per file, its last line's name and
+    // time, as the window draws it between the runs; not for every line as well.
+    void letztes_event_einmal_je_datei()
+    {
+        TestUhr uhr(QStringLiteral("2023-04-23 10:00:00"));
+        TestOrdner ordner;
+        dea::e_gamefolder_pfad = ordner.pfad();
+        const char* const namen[] = {"Music", "ShieldState", "Music"};
+        for (int datei = 0; datei < 3; ++datei) {
+            QByteArray text;
+            for (int zeile = 0; zeile < 3; ++zeile)
+                text += QStringLiteral("{ \"timestamp\":\"2023-04-22T12:%1:%2Z\", \"event\":\"%3\" }\r\n")
+                            .arg(datei, 2, 10, QLatin1Char('0'))
+                            .arg(zeile * 10, 2, 10, QLatin1Char('0'))
+                            .arg(QLatin1String(namen[(datei + zeile) % 3]))
+                            .toUtf8();
+            ordner.schreibe(QStringLiteral("Journal.2023-04-22T12%100.01.log").arg(datei, 2, 10, QLatin1Char('0')), text);
+        }
+        QSignalSpy letztes(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::letztes_event);
+        QVERIFY(!na::timer_datiere_datenbank_auf_Action());
+        QStringList gezeigt;
+        for (const QList<QVariant>& z : std::as_const(letztes))
+            gezeigt << z.at(0).toString() + u' ' + z.at(1).toString();
+        const auto als = [](const char* name, const char* zeit) {
+            return QLatin1String(name) + u' '
+                + Grund_funktionen::erstelle_zeit_objekt(QStringLiteral("2023-04-22T%1Z").arg(QLatin1String(zeit)))->datum_zeit_zu_text(true);
+        };
+        // The set-up empties the labels first.
+        QCOMPARE(gezeigt, (QStringList{QStringLiteral(" "), als("Music", "12:00:20"), als("Music", "12:01:20"),
+                                       als("ShieldState", "12:02:20")}));
     }
 
     // A rebuild empties the commander and position labels; though its replay ends with the

@@ -437,6 +437,32 @@ private slots:
         QCOMPARE(Grund_funktionen::geladene_dateien.size(), 24);
     }
 
+    // Between the steps the window draws "Letztes Event": after each step that read lines it
+    // names the last line read, told once, not for every line the step read.
+    void letztes_event_einmal_je_schritt()
+    {
+        KORVANE_ECHTE_DATEN(journal_ordner(), "Journal.2023-04-*.log");
+        gestartet_am(QDate(2023, 4, 23), journal_ordner() + u'/');
+        ticks_setzen(wochen_ticks());
+        QSignalSpy letztes(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::letztes_event);
+        Ticks_neuberechnung::ticks_neu_berechnen(true);
+        int lesende_schritte = 0;
+        while (Ticks_neuberechnung::laeuft()) {
+            letztes.clear();
+            const qsizetype dateien = Grund_funktionen::geladene_dateien.size();
+            Ticks_neuberechnung::schritt();
+            if (Grund_funktionen::geladene_dateien.size() == dateien)
+                continue;
+            ++lesende_schritte;
+            // Told by the day's loading, by the read-on where the journal written last is not the
+            // one read last, and at the step's end: a few times, never once a line.
+            QVERIFY2(!letztes.isEmpty() && letztes.size() <= 3, qPrintable(QString::number(letztes.size())));
+            QCOMPARE(letztes.back().at(0).toString(), zvf::e_letztes_bearbeites_event);
+            QCOMPARE(letztes.back().at(1).toString(), ea::c_aktuelle_event_zeit->datum_zeit_zu_text(true));
+        }
+        QVERIFY(lesende_schritte >= 5);
+    }
+
     // With the switch cleared the recompute leaves periodic evaluation off.
     void schalter_aus_bleibt_aus()
     {
@@ -776,6 +802,7 @@ private slots:
         zvf::flag_erster_start = true;
 
         Programm_start::timer_Starte_programm_Action([] {});
+        QVERIFY(Datei_ein_und_ausgabe::speichern_abwarten());
         QVERIFY(Ticks_neuberechnung::laeuft());
         nur_geladen(ordner, daten);
         vergleiche(stand_der_woche(), eingelesen);
@@ -1066,6 +1093,7 @@ private slots:
         // The first start's own save, then the quit's after its recompute, no journal line
         // written between them: the same.
         Programm_start::timer_Starte_programm_Action([] { Grund_funktionen::Starte_datei_ueberwachung(); });
+        QVERIFY(Datei_ein_und_ausgabe::speichern_abwarten());
         const QList<QStringList> eigene_speicherung = stand();
         Ticks_neuberechnung::zu_ende_fuehren();
         speichern(daten);
@@ -1183,6 +1211,7 @@ private slots:
         while (Journal_neuaufbau::timer_datiere_datenbank_auf_Action()) {
         }
         Programm_start::timer_Starte_programm_Action([] { Grund_funktionen::Starte_datei_ueberwachung(); });
+        QVERIFY(Datei_ein_und_ausgabe::speichern_abwarten());
         const QStringList eigene_speicherung = missionen();
         QCOMPARE(ids(), QList<qint64>{k_ablauf_in_der_woche});
         Ticks_neuberechnung::zu_ende_fuehren();
@@ -1546,6 +1575,7 @@ private slots:
         const QStringList nach_dem_einlesen = ungeliefert();
         QVERIFY(!nach_dem_einlesen.contains(bio_journale::k_system));
         Programm_start::timer_Starte_programm_Action([] { Grund_funktionen::Starte_datei_ueberwachung(); });
+        QVERIFY(Datei_ein_und_ausgabe::speichern_abwarten());
         Ticks_neuberechnung::zu_ende_fuehren();
         QCOMPARE(ungeliefert(), nach_dem_einlesen);
         // Begun on the evening before the week, the same journal is read: its session goes on
@@ -1771,6 +1801,7 @@ private slots:
         while (Journal_neuaufbau::timer_datiere_datenbank_auf_Action()) {
         }
         Programm_start::timer_Starte_programm_Action([] { Grund_funktionen::Starte_datei_ueberwachung(); });
+        QVERIFY(Datei_ein_und_ausgabe::speichern_abwarten());
         QCOMPARE(orte(), soll);
         Ticks_neuberechnung::zu_ende_fuehren();
         speichern(daten);

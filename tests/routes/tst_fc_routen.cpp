@@ -192,6 +192,40 @@ private slots:
         QCOMPARE(rb::fc_tritium_verbrauch_berechnen(499.98, 600, 12000), qint64(99));
     }
 
+    // A tank or a market at the 64-bit limit (a route imported so, a figure typed) is reckoned on
+    // without overflowing: the use is taken from the tank, the market refills it.
+    void tritium_am_64_bit_rand_data()
+    {
+        QTest::addColumn<qint64>("tank");
+        QTest::addColumn<qint64>("markt");
+        QTest::addColumn<qint64>("ladung");
+        constexpr qint64 max = std::numeric_limits<qint64>::max();
+        QTest::newRow("Tank am Rand") << max << qint64(0) << qint64(0);
+        QTest::newRow("Ladung am Rand") << qint64(1000) << qint64(0) << max;
+        QTest::newRow("leerer Tank, Markt am Rand") << qint64(1) << max << qint64(-2);
+    }
+    void tritium_am_64_bit_rand()
+    {
+        QFETCH(qint64, tank);
+        QFETCH(qint64, markt);
+        QFETCH(qint64, ladung);
+        auto r = std::make_shared<ed_route>();
+        for (double d : {0.0, 480.0, 490.0}) {
+            auto p = std::make_shared<ed_routen_item>();
+            p->d_distanz_n_ziel = d;
+            r->cl_sprung_ziele.append(p);
+        }
+        rb::cl_fc_routen.append(r);
+        QVERIFY(rb::berechne_routen_tritium_verbrauch_neu(0, 1, ladung, tank, markt));
+        for (qsizetype i = 1; i < r->cl_sprung_ziele.size(); ++i) {
+            const ed_routen_item& z = *r->cl_sprung_ziele.at(i);
+            const qint64 verbrauch = r->cl_sprung_ziele.at(i - 1)->m_est_verbrauch;
+            QVERIFY2(z.m_tankinhalt >= 0 && verbrauch >= 5, qPrintable(QStringLiteral("Ziel %1: Tank %2, Verbrauch %3")
+                                                                        .arg(i).arg(z.m_tankinhalt).arg(verbrauch)));
+            QVERIFY(z.m_tritium_in_market >= 0);
+        }
+    }
+
     void tritium_entlang_der_route()
     {
         auto r = std::make_shared<ed_route>();

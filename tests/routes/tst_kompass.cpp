@@ -286,6 +286,30 @@ private slots:
         QCOMPARE(a().lb_wp_txt.text, zeile);
     }
 
+    // The species' value on the sampling aid's line in millions with one or two decimals, made
+    // from the whole number: exact to the last decimal also at the 64-bit limit.
+    void wert_der_probe_data()
+    {
+        QTest::addColumn<qint64>("wert");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("gewöhnlich") << qint64(1500000) << "g. Wert: 1.5 Mcr";
+        QTest::newRow("zwei Stellen") << qint64(19010800) << "g. Wert: 19.01 Mcr";
+        QTest::newRow("2^63 - 1") << std::numeric_limits<qint64>::max() << "g. Wert: 9,223,372,036,854.78 Mcr";
+        // A double holds this one as ...755328: its hundredths would round up.
+        QTest::newRow("knapp unter 2^63") << qint64(9223372036854754999LL) << "g. Wert: 9,223,372,036,854.75 Mcr";
+        QTest::newRow("knapp unter 2^63, eine Stelle") << qint64(9223372036854699999LL) << "g. Wert: 9,223,372,036,854.7 Mcr";
+        QTest::newRow("2^53 + 1") << qint64(9007199254740993LL) << "g. Wert: 9,007,199,254.74 Mcr";
+    }
+    void wert_der_probe()
+    {
+        QFETCH(qint64, wert);
+        QFETCH(QString, text);
+        probenliste_mit({1000, 400})->m_wert = wert;
+        im_osten(905);
+        Kompass::update();
+        QCOMPARE(a().lb_plg_Abst_txt.text, text);
+    }
+
     // The sampling aid: the minimum distance comes from the list when none is known, the value
     // line, and each distance in yellow while nearer than the minimum, white at it.
     void probenhilfe()

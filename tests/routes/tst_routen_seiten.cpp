@@ -10,10 +10,12 @@
 #include "routes/tritium_planung.h"
 
 #include "core/aenderungs_meldungen.h"
+#include "core/basiczusatzfunktionen.h"
 #include "core/ed_cmdr.h"
 #include "core/ed_route.h"
 #include "core/event_auswertung_zustand.h"
 #include "programm/module_zuruecksetzen.h"
+#include "store/routen_datei.h"
 #include "store/routen_zustand.h"
 #include "support/test_umgebung.h"
 
@@ -128,6 +130,111 @@ private slots:
         QVERIFY(zurueck);
         QCOMPARE(zurueck->cl_sprung_ziele.size(), 3);
         QCOMPARE(zurueck->cl_sprung_ziele.at(1)->d_distanz_n_ziel, 1234.5);
+    }
+
+    // A carrier route from Spansh whose tank, market and use stand at and beyond the 64-bit
+    // limit: each figure is read digit by digit, one beyond the range stays at the limit, and the
+    // list (whose cells are also the tool tips of values too wide for them), the routes file and
+    // a route table written from the list show and keep it as it is. So are the jumps of a
+    // neutron route and their running total.
+    void traegerroute_am_64_bit_rand_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<qint64>("zahl");
+        constexpr qint64 max = std::numeric_limits<qint64>::max();
+        constexpr qint64 min = std::numeric_limits<qint64>::min();
+        QTest::newRow("2^53 + 1") << "9007199254740993" << qint64(9007199254740993LL);
+        QTest::newRow("knapp unter 2^63") << "9223372036854775806" << max - 1;
+        QTest::newRow("2^63 - 1") << "9223372036854775807" << max;
+        QTest::newRow("2^63") << "9223372036854775808" << max;
+        QTest::newRow("weit über 2^63") << "123456789012345678901234567890" << max;
+        QTest::newRow("-2^63") << "-9223372036854775808" << min;
+        QTest::newRow("unter -2^63") << "-9223372036854775809" << min;
+    }
+    void traegerroute_am_64_bit_rand()
+    {
+        QFETCH(QString, text);
+        QFETCH(qint64, zahl);
+        const auto route = Datei_ein_und_ausgabe::import_spange_csv(
+            QStringLiteral("System Name,Distance,Distance Remaining,Tritium in tank,Tritium in market,Fuel Used,Restock Tritium\n"
+                           "Sol,0,100,1000,0,0,No\n"
+                           "Rand,100,0,%1,%1,%1,No\n")
+                .arg(text));
+        QVERIFY(route);
+        const auto werte = [](const ed_route& r) {
+            const ed_routen_item& p = *r.cl_sprung_ziele.at(1);
+            return QList<qint64>{p.m_tankinhalt, p.m_tritium_in_market, p.m_est_verbrauch};
+        };
+        QCOMPARE(werte(*route), (QList<qint64>{zahl, zahl, zahl}));
+
+        sprung_liste_modell liste(true);
+        liste.zeige(route);
+        const QString gezeigt = QLocale(QLocale::German).toString(zahl);
+        for (const int spalte : {3, 4, 5}) {
+            const QString kopf = liste.headerData(spalte, Qt::Horizontal).toString();
+            QVERIFY2(liste.index(1, spalte).data().toString() == gezeigt,
+                     qPrintable(QStringLiteral("%1: %2 statt %3").arg(kopf, liste.index(1, spalte).data().toString(), gezeigt)));
+        }
+
+        // The routes file, written and read back.
+        rb::cl_fc_routen = {route};
+        const QString datei = Datei_ein_und_ausgabe::export_routen();
+        rb::cl_fc_routen.clear();
+        Datei_ein_und_ausgabe::import_routen(datei);
+        QCOMPARE(rb::cl_fc_routen.size(), 1);
+        QCOMPARE(werte(*rb::cl_fc_routen.first()), werte(*route));
+        for (const QString& feld : {QStringLiteral("\t5:"), QStringLiteral("\t6:"), QStringLiteral("\t7:")})
+            QVERIFY2(datei.contains(feld + QString::number(zahl) + u'\t'), qPrintable(datei));
+
+        // The route table the list writes, read back.
+        const auto tabelle = Datei_ein_und_ausgabe::import_route_vom_korvane(
+            liste.tabellen_zeilen(QStringLiteral("TYP:FC")).join(QStringLiteral("\r\n")));
+        QVERIFY(tabelle);
+        QCOMPARE(werte(*tabelle), werte(*route));
+
+        // The jumps of a neutron route: the next target's, and the total from the start.
+        const auto neutronen = Datei_ein_und_ausgabe::import_spange_csv(
+            QStringLiteral("System Name,Distance To Arrival,Distance Remaining,Neutron Star,Jumps\n"
+                           "Sol,0,200,No,0\nMitte,100,100,Yes,%1\nZiel,100,0,No,2\n")
+                .arg(text));
+        QVERIFY(neutronen);
+        const qint64 spruenge = std::max<qint64>(1, zahl);
+        QCOMPARE(neutronen->cl_sprung_ziele.at(1)->w_anzahL_spruenge_nxt_ziel, spruenge);
+        const qint64 gesamt = Basiczusatzfunktionen::summe_begrenzt(spruenge, 1);
+        QCOMPARE(neutronen->cl_sprung_ziele.at(0)->w_anzahl_ges_spruenge, gesamt);
+        sprung_liste_modell schiffe(false);
+        schiffe.zeige(neutronen);
+        QCOMPARE(schiffe.index(0, 4).data().toString(), QString::number(gesamt));
+        QCOMPARE(schiffe.index(1, 4).data().toString(), QString::number(spruenge));
+    }
+
+    // A carrier route without the tank's column: the tank is reckoned on from leg to leg, and
+    // a use or a market at the 64-bit limit leaves it at the limit it passed (shown as an empty
+    // tank), never at a figure wrapped round.
+    void traegerroute_tankstand_am_rand_data()
+    {
+        QTest::addColumn<QString>("ziele");
+        QTest::addColumn<QList<qint64>>("tank");
+        const QString max = QString::number(std::numeric_limits<qint64>::max());
+        QTest::newRow("Verbrauch am Rand, zweimal")
+            << QStringLiteral("B,100,100,0,%1,No\nC,100,0,0,%1,No\n").arg(max) << QList<qint64>{0, 0, 0};
+        QTest::newRow("Markt am Rand füllt, Verbrauch am Rand leert")
+            << QStringLiteral("B,100,200,%1,10,Yes\nC,100,100,0,%1,No\nD,100,0,%1,%1,No\n").arg(max)
+            << QList<qint64>{0, 1000, 0, 0};
+        QTest::newRow("gewöhnlich") << QStringLiteral("B,100,100,100,50,Yes\nC,100,0,0,60,No\n") << QList<qint64>{0, 1000, 940};
+    }
+    void traegerroute_tankstand_am_rand()
+    {
+        QFETCH(QString, ziele);
+        QFETCH(QList<qint64>, tank);
+        const auto route = Datei_ein_und_ausgabe::import_spange_csv(
+            QStringLiteral("System Name,Distance,Distance Remaining,Tritium in market,Fuel Used,Restock Tritium\nA,0,300,0,0,No\n")
+            + ziele);
+        QVERIFY(route);
+        QList<qint64> ist;
+        for (const auto& p : route->cl_sprung_ziele)
+            ist << p->m_tankinhalt;
+        QCOMPARE(ist, tank);
     }
 
     // A carrier route with a waypoint (Spansh repeats the waypoint's system with a leg of 0)
@@ -357,6 +464,11 @@ private slots:
         QTest::newRow("keine Zahl") << "abc" << "5000" << "-";
         // Typed far past the Int64 range: the limit, not what an out-of-range cast makes of it.
         QTest::newRow("riesig") << "1e300" << "5000" << "9223372036854775807";
+        // Long figures keep every digit; a sum past the limit stays there.
+        QTest::newRow("2^53 + 1") << "9007199254740993" << "5000" << "9007199254741993";
+        QTest::newRow("bis genau 2^63 - 1") << "9223372036854774807" << "5000" << "9223372036854775807";
+        QTest::newRow("über 2^63 - 1") << "9223372036854775000" << "5000" << "9223372036854775807";
+        QTest::newRow("Gewicht mit Bruch") << "3000" << "5000,5" << "5000";
     }
     void gewicht_nach_markt()
     {

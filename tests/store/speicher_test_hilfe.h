@@ -40,8 +40,8 @@ inline void tick_liste_anbinden()
 }
 
 // Every module at its start values, eleven windows on one display 1920 wide, the seven-day
-// limit at 1 March 2025, and the data paths in `ordner`.
-inline void sauberer_start(const korvane_test::TestOrdner& ordner)
+// limit at 1 March 2025, and the data paths in the folder `ordner` (ending in "/").
+inline void sauberer_start(const QString& ordner)
 {
     Grund_funktionen::alle_module_zuruecksetzen();
     // The store is tested on its own: only what a test registers (holding a
@@ -53,12 +53,16 @@ inline void sauberer_start(const korvane_test::TestOrdner& ordner)
     zvf::w_min_left = 0;
     zvf::w_max_left = 1920;
     zvf::w_datumzeit_vor_sieben_tagen = 20250301000000;
-    dea::daten_pfad = ordner.datei(QStringLiteral("VYK_Daten.txt"));
-    dea::sternen_systeme_pfad = ordner.datei(QStringLiteral("VYK_Sternensysteme.txt"));
-    dea::allgemeiner_daten_pfad = ordner.datei(QStringLiteral("VYK_sonstige_Daten.txt"));
-    dea::e_routen_pfad = ordner.datei(QStringLiteral("VYK_Routen.txt"));
-    Grund_funktionen::inf_datei_pfad = ordner.datei(QStringLiteral("Korvane.inf"));
+    dea::daten_pfad = ordner + QStringLiteral("VYK_Daten.txt");
+    dea::sternen_systeme_pfad = ordner + QStringLiteral("VYK_Sternensysteme.txt");
+    dea::allgemeiner_daten_pfad = ordner + QStringLiteral("VYK_sonstige_Daten.txt");
+    dea::e_routen_pfad = ordner + QStringLiteral("VYK_Routen.txt");
+    Grund_funktionen::inf_datei_pfad = ordner + QStringLiteral("Korvane.inf");
     tick_liste_anbinden();
+}
+inline void sauberer_start(const korvane_test::TestOrdner& ordner)
+{
+    sauberer_start(ordner.pfad());
 }
 
 }

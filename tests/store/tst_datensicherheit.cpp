@@ -1,4 +1,4 @@
-#include "speicher_test_hilfe.h"
+#include "satz_test_hilfe.h"
 #include "core/aenderungs_meldungen.h"
 #include "core/ed_systeme.h"
 #include "store/speicher_intern.h"
@@ -11,46 +11,6 @@ using namespace korvane_test;
 using namespace speicher_test;
 
 namespace {
-
-const QByteArray k_daten = "VRS:157\r\nFNT:9\r\nMMP:60\t1\r\nCDR:1\tCmdr Eins\tF1\r\nCLT:1\t20250305120000\r\n"
-                           "ZZZ:ein neuer Satz\r\nFLS:Journal.2025-03-05T120000.01.log\t123\r\nMSN:4711\tMission";
-const QString k_daten_datei = QStringLiteral("VYK_Daten.txt");
-const QString k_sterne_datei = QStringLiteral("VYK_Sternensysteme.txt");
-const QString k_sonstige_datei = QStringLiteral("VYK_sonstige_Daten.txt");
-
-QStringList dateien_in(const TestOrdner& o)
-{
-    QStringList namen = QDir(o.pfad()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
-    namen.sort();
-    return namen;
-}
-
-// A data folder as one whole save leaves it: main data file and star-systems file with their
-// closing records, and a backup copy of each.
-void guter_satz(const TestOrdner& o, const QByteArray& daten = k_daten)
-{
-    o.schreibe(k_daten_datei, daten);
-    o.schreibe(k_sterne_datei, "SYS:alt");
-    o.schreibe(k_sonstige_datei, "BIO:1");
-    for (int i = 0; i < 2; ++i) {
-        sauberer_start(o);
-        QVERIFY(!dea::checke_dateien());
-        dea::lade_alle_daten();
-        zvf::flag_alle_daten_speichern = true;
-        QVERIFY(dea::speichere_alle_daten_neu());
-    }
-    // The files were written without closing records, so the first save kept them as found; a
-    // whole save leaves no such copies.
-    for (const QString& kopie : QDir(o.pfad()).entryList({QStringLiteral("*.vor-*")}, QDir::Files))
-        QVERIFY(QFile::remove(o.datei(kopie)));
-}
-
-// The main data file's text without its closing record; what a start reads of it.
-QString inhalt(const TestOrdner& o, const QString& name)
-{
-    return dea::rahmen_abnehmen(QString::fromUtf8(o.lies(name))).text;
-}
-
 
 // Another Korvane on the same folder quits: its own state (another font size, another line)
 // goes over the files, ending in `abschluss` (empty: no closing record, as an older version

@@ -326,6 +326,14 @@ private slots:
         QTest::newRow("Brueche") << QStringLiteral("MBC") << QStringLiteral("15000.9\t-1.5\t60000")
                                  << QList<qint64>{15000, 15000, 60000};
         QTest::newRow("MRC leer") << QStringLiteral("MRC") << QString() << QList<qint64>{0, 0, 0};
+        // Amounts near the 64-bit limit keep every digit; beyond it the limit.
+        QTest::newRow("MBC am Rand") << QStringLiteral("MBC")
+                                     << QStringLiteral("9007199254740993\t9223372036854775806\t9223372036854775808")
+                                     << QList<qint64>{9007199254740993LL, 9223372036854775806LL, std::numeric_limits<qint64>::max()};
+        QTest::newRow("MBC mittel unter leicht am Rand") << QStringLiteral("MBC")
+                                                         << QStringLiteral("9223372036854775807\t9223372036854775806\t0")
+                                                         << QList<qint64>{std::numeric_limits<qint64>::max(),
+                                                                          std::numeric_limits<qint64>::max(), 0};
     }
     void mbc_und_mrc()
     {

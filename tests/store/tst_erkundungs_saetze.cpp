@@ -460,6 +460,29 @@ private slots:
         QCOMPARE(d.e_system_fraktion, QStringLiteral("Neu"));
         QCOMPARE(d.c_fraktionen.first()->name(), QStringLiteral("Zwölf"));
     }
+
+    // The list of systems with their factions, written and read back: a system address above
+    // 2^53 and one at the 64-bit limit keep every digit.
+    void systemadressen_der_fraktionsliste_data()
+    {
+        QTest::addColumn<qint64>("adresse");
+        QTest::newRow("2^53 + 1") << qint64(9007199254740993LL);
+        QTest::newRow("2^63 - 1") << std::numeric_limits<qint64>::max();
+    }
+    void systemadressen_der_fraktionsliste()
+    {
+        QFETCH(qint64, adresse);
+        auto a = std::make_shared<ed_systeme>();
+        a->e_name = QStringLiteral("Alpha");
+        a->m_system_id = adresse;
+        Grund_funktionen::Systeme = {a};
+        QStringList zeilen;
+        dea::ausgabe_Sternen_systeme_mit_fraktionen(zeilen, true);
+        Grund_funktionen::alle_module_zuruecksetzen();
+        dea::sternensysteme_erstellen(zeilen.join(QStringLiteral("\r\n")));
+        QCOMPARE(Grund_funktionen::Systeme.size(), 1);
+        QCOMPARE(Grund_funktionen::Systeme.first()->m_system_id, adresse);
+    }
 };
 
 QTEST_GUILESS_MAIN(tst_erkundungs_saetze)

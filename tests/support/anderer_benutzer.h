@@ -4,6 +4,8 @@
 // runs as root (as CI runs it), such a test runs again as the user "nobody" in a child of this
 // program, in a folder of its own that user may use; as any other user it runs where it is.
 
+#include "support/test_umgebung.h"
+
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -62,6 +64,6 @@ wiederholung als_anderer_benutzer_wiederholen();
             break;                                                                                \
         if (korvane_w_.ergebnis == korvane_art_::uebersprungen)                                   \
             QSKIP(qPrintable(korvane_w_.bericht));                                                \
-        QVERIFY2(korvane_w_.ergebnis == korvane_art_::bestanden, qPrintable(korvane_w_.bericht)); \
+        KORVANE_VERIFY_GANZ(korvane_w_.ergebnis == korvane_art_::bestanden, korvane_w_.bericht); \
         return;                                                                                   \
     } while (false)

@@ -1,5 +1,6 @@
 #include "support/test_umgebung.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "core/uhr.h"
@@ -66,6 +67,57 @@ QString fehlende_daten(const QString& ordner, const QStringList& dateien)
     return gruende.join(QStringLiteral(". "));
 }
 
+namespace {
+
+// A line QtTest begins an incident or its totals with: the end of the failure before it.
+bool qtest_zeilenkopf(const QString& t)
+{
+    static const QStringList koepfe = {QStringLiteral("PASS   :"), QStringLiteral("FAIL!  :"), QStringLiteral("SKIP   :"),
+                                       QStringLiteral("XFAIL  :"), QStringLiteral("XPASS  :"), QStringLiteral("BPASS  :"),
+                                       QStringLiteral("BFAIL  :"), QStringLiteral("QWARN  :"), QStringLiteral("QDEBUG :"),
+                                       QStringLiteral("QINFO  :"), QStringLiteral("QSYSTEM:"), QStringLiteral("QFATAL :"),
+                                       QStringLiteral("Totals:"), QStringLiteral("*********")};
+    for (const QString& k : koepfe)
+        if (t.startsWith(k))
+            return true;
+    return false;
+}
+
+// Follows QtTest's output line by line: a failed check runs from its FAIL! line to its Loc: line,
+// the values QCOMPARE found (Actual, Expected) and a message of several lines between them.
+class fehlschlag_leser {
+public:
+    bool gehoert_dazu(const QString& zeile_ohne_rand)
+    {
+        const QString& t = zeile_ohne_rand;
+        if (t.startsWith(QStringLiteral("FAIL!")))
+            m_drin = true;
+        else if (m_drin && qtest_zeilenkopf(t))
+            m_drin = false;
+        const bool dazu = m_drin;
+        if (t.startsWith(QStringLiteral("Loc:")))
+            m_drin = false;
+        return dazu;
+    }
+
+private:
+    bool m_drin = false;
+};
+
+}
+
+QStringList befund_zeilen(const QString& ausgabe, const QStringList& woerter)
+{
+    QStringList zeilen;
+    fehlschlag_leser fehlschlag;
+    for (const QString& z : ausgabe.split(u'\n')) {
+        const bool wort = std::any_of(woerter.begin(), woerter.end(), [&z](const QString& w) { return z.contains(w); });
+        if (fehlschlag.gehoert_dazu(z.trimmed()) || wort)
+            zeilen << z;
+    }
+    return zeilen;
+}
+
 QString kind_ende_bericht(bool abgestuerzt, int exit_code, const QString& ausgabe)
 {
     QStringList bericht;
@@ -77,6 +129,7 @@ QString kind_ende_bericht(bool abgestuerzt, int exit_code, const QString& ausgab
     // A sanitizer's report: its first line, and the frames that follow it where the fault is.
     constexpr int k_zeilen_eines_berichts = 12;
     int noch_vom_bericht = 0;
+    fehlschlag_leser fehlschlag;
     for (const QString& z : zeilen) {
         const QString t = z.trimmed();
         const bool berichtskopf = t.contains(QStringLiteral("ERROR: AddressSanitizer"))
@@ -89,10 +142,21 @@ QString kind_ende_bericht(bool abgestuerzt, int exit_code, const QString& ausgab
             --noch_vom_bericht;
             continue;
         }
-        if (t.startsWith(QStringLiteral("FAIL!")) || t.startsWith(QStringLiteral("Loc:"))
+        if (fehlschlag.gehoert_dazu(t) || t.startsWith(QStringLiteral("Loc:")) || t.startsWith(QStringLiteral("QFATAL"))
             || t.contains(QStringLiteral("Received signal")) || t.contains(QStringLiteral("runtime error:"))
             || t.startsWith(QStringLiteral("SUMMARY:")))
             bericht << z;
+    }
+    // A child that failed in many rows: the first of its findings, and how many more there were.
+    constexpr qsizetype k_hoechstens_befunde = 12000;
+    qsizetype zeichen = 0;
+    qsizetype behalten = 0;
+    while (behalten < bericht.size() && zeichen + bericht.at(behalten).size() <= k_hoechstens_befunde)
+        zeichen += bericht.at(behalten++).size() + 1;
+    if (behalten < bericht.size()) {
+        const qsizetype weitere = bericht.size() - behalten;
+        bericht.resize(behalten);
+        bericht << QStringLiteral("… und %1 weitere Zeilen der Befunde").arg(weitere);
     }
     bericht << QStringLiteral("--- Ende der Ausgabe:") << ausgabe.right(1500);
     return bericht.join(u'\n');

@@ -38,10 +38,16 @@ QString fehlende_daten(const QString& ordner, const QStringList& dateien);
 
 // Why a child process of a test did not end well, for the failure's message: how it ended (its
 // exit code, or the signal that ended it), then what of its output names the cause (QtTest's
-// "Received signal …" line and its FAIL!/Loc: lines, the head of a sanitizer's report, a runtime
-// error), then the end of its output. The end alone is mostly the backtrace of other threads.
-// `exit_code` is the signal's number where `abgestuerzt`.
+// "Received signal …" line, each failed check whole with the values it compared, the head of a
+// sanitizer's report, a runtime error), then the end of its output. The end alone is mostly the
+// backtrace of other threads. `exit_code` is the signal's number where `abgestuerzt`. Hand it on
+// with KORVANE_VERIFY_GANZ: QVERIFY2 would cut it.
 QString kind_ende_bericht(bool abgestuerzt, int exit_code, const QString& ausgabe);
+
+// The lines of a QtTest program's output `ausgabe` that tell what failed, in their order: each
+// failed check whole, from its FAIL! line to its Loc: line (the Actual and Expected of a QCOMPARE
+// and the lines of a long message between them), and each line holding one of `woerter`.
+QStringList befund_zeilen(const QString& ausgabe, const QStringList& woerter = {});
 
 // Waits at most `ms` for the child process `kind` to end: empty when it ended (its output stays
 // for the caller to read). Otherwise the child is ended, and the text says which child it was (its
@@ -49,11 +55,19 @@ QString kind_ende_bericht(bool abgestuerzt, int exit_code, const QString& ausgab
 // until then, for the failure's message: "waitForFinished returned FALSE" names no cause.
 QString warte_auf_kind(QProcess& kind, int ms);
 
+// As QVERIFY2, but the message (a QString) reaches the test's output whole: QVERIFY2 cuts what
+// it writes at 1,024 bytes, and what a child said is longer.
+#define KORVANE_VERIFY_GANZ(bedingung, meldung)                                                    \
+    do {                                                                                           \
+        if (!(bedingung))                                                                          \
+            QFAIL(qPrintable(QString::fromUtf8("'" #bedingung "' returned FALSE. (") + (meldung) + u')')); \
+    } while (false)
+
 // Fails the test with `warte_auf_kind`'s text where the child `kind` does not end within `ms`.
 #define KORVANE_WARTE_AUF_KIND(kind, ms)                                                           \
     do {                                                                                           \
         const QString korvane_kind_fehler_ = korvane_test::warte_auf_kind((kind), (ms));           \
-        QVERIFY2(korvane_kind_fehler_.isEmpty(), qPrintable(korvane_kind_fehler_));                \
+        KORVANE_VERIFY_GANZ(korvane_kind_fehler_.isEmpty(), korvane_kind_fehler_);                 \
     } while (false)
 
 // A temporary folder that disappears with the object.

@@ -117,6 +117,8 @@ private slots:
     void unter_null_je_zahl_einmal_in_jeder_zeile();
     void handel_an_carriern_data();
     void handel_an_carriern();
+    void ware_aus_dem_markt_am_64_bit_rand_data();
+    void ware_aus_dem_markt_am_64_bit_rand();
     void gewinn_gebucht_data();
     void gewinn_gebucht();
     void zwei_verkaeufe_einer_sekunde_einmal_gebucht();
@@ -515,6 +517,35 @@ void tst_handel::gewinn_gebucht_data()
     QTest::newRow("Nachfrage reicht") << true << qint64(784) << false << 1.0 << missions_typ_code::handel;
     QTest::newRow("Nachfrage zu klein") << true << qint64(100) << false << 0.5 << missions_typ_code::handel;
     QTest::newRow("Schwarzmarkt") << false << qint64(0) << true << 1.0 << missions_typ_code::schwarzmarkt;
+    // A demand at the 64-bit limit is one that suffices, not one read as none.
+    QTest::newRow("Nachfrage am Rand") << true << std::numeric_limits<qint64>::max() << false << 1.0 << missions_typ_code::handel;
+}
+
+// What the current market holds of a good (for the colonisation window): its stock, else its
+// demand below 0, every digit near the 64-bit limit, the limit beyond it.
+void tst_handel::ware_aus_dem_markt_am_64_bit_rand_data()
+{
+    QTest::addColumn<QString>("bestand");
+    QTest::addColumn<QString>("nachfrage");
+    QTest::addColumn<qint64>("menge");
+    constexpr qint64 max = std::numeric_limits<qint64>::max();
+    QTest::newRow("Bestand 2^53 + 1") << "9007199254740993" << "0" << qint64(9007199254740993LL);
+    QTest::newRow("Bestand 2^63 - 1") << "9223372036854775807" << "0" << max;
+    QTest::newRow("Bestand über 2^63") << "99999999999999999999" << "0" << max;
+    QTest::newRow("Nachfrage 2^53 + 1") << "0" << "9007199254740993" << qint64(-9007199254740993LL);
+    QTest::newRow("Nachfrage 2^63 - 1") << "0" << "9223372036854775807" << -max;
+    QTest::newRow("Nachfrage über 2^63") << "0" << "99999999999999999999" << -max;
+}
+
+void tst_handel::ware_aus_dem_markt_am_64_bit_rand()
+{
+    QFETCH(QString, bestand);
+    QFETCH(QString, nachfrage);
+    QFETCH(qint64, menge);
+    ea::e_aktueller_market = QStringLiteral("{ timestamp:2025-03-14T17:09:00Z, event:Market, MarketID:1, Items:[ "
+                                            "{ id:1, Name:$steel_name;, Name_Localised:Steel, Stock:%1, Demand:%2 } ] }")
+                                 .arg(bestand, nachfrage);
+    QCOMPARE(gf::extrahiere_ware_aus_market(QStringLiteral("$steel_")), menge);
 }
 
 void tst_handel::gewinn_gebucht()

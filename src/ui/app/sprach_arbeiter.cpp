@@ -4,7 +4,71 @@
 #include <QThread>
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdlib>
+#include <cstring>
 #include <utility>
+
+#ifdef Q_OS_LINUX
+#include <dirent.h>
+#include <dlfcn.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+#ifdef Q_OS_LINUX
+// The start of speech-dispatcher's client library's address record (libspeechd.h), as far as
+// it is read here; the library makes and frees it.
+struct spd_adresse {
+    int methode; // 0: a Unix socket
+    char* unix_socket_name;
+};
+constexpr int k_spd_unix_socket = 0;
+
+// The path of the Unix socket the engine connects to, as its client library names it (from
+// SPEECHD_ADDRESS or its default): the library the engine's plug-in has loaded is asked, and
+// nothing is loaded here. Empty where the library is not loaded or the address is no Unix socket.
+QByteArray dienst_pfad()
+{
+    void* bibliothek = dlopen("libspeechd.so.2", RTLD_LAZY | RTLD_NOLOAD);
+    if (!bibliothek)
+        return {};
+    using adresse_fn = spd_adresse* (*)(char**);
+    using freigabe_fn = void (*)(spd_adresse*);
+    const auto adresse = reinterpret_cast<adresse_fn>(dlsym(bibliothek, "spd_get_default_address"));
+    const auto freigabe = reinterpret_cast<freigabe_fn>(dlsym(bibliothek, "SPDConnectionAddress__free"));
+    QByteArray pfad;
+    if (adresse && freigabe) {
+        char* fehler = nullptr;
+        if (spd_adresse* a = adresse(&fehler)) {
+            if (a->methode == k_spd_unix_socket && a->unix_socket_name)
+                pfad = a->unix_socket_name;
+            freigabe(a);
+        }
+        std::free(fehler);
+    }
+    dlclose(bibliothek);
+    return pfad;
+}
+#endif
+
+// Marks the worker as in a call to the engine while it lives; a call within one leaves the mark.
+class im_aufruf_markiert {
+public:
+    explicit im_aufruf_markiert(std::atomic_bool& marke) : m_marke(marke), m_vorher(marke.exchange(true)) {}
+    ~im_aufruf_markiert() { m_marke = m_vorher; }
+    im_aufruf_markiert(const im_aufruf_markiert&) = delete;
+    im_aufruf_markiert& operator=(const im_aufruf_markiert&) = delete;
+
+private:
+    std::atomic_bool& m_marke;
+    bool m_vorher;
+};
+
+}
 
 sprach_arbeiter::sprach_arbeiter(const QString& engine_name) : m_engine_name(engine_name) {}
 
@@ -28,6 +92,7 @@ void sprach_arbeiter::sprich(quint64 nr, const QString& text, QDeadlineTimer fri
 {
     if (frist.hasExpired())
         return;
+    const im_aufruf_markiert markiert(m_im_aufruf);
     if (neu_verbinden) {
         // The connection the last text failed on may be gone for good: a service that ended or
         // was restarted while it spoke never answers on it again, and the engine keeps its list
@@ -69,7 +134,7 @@ void sprach_arbeiter::versuche(quint64 nr, const QString& text, QDeadlineTimer f
         delete m_sprache;
         m_sprache = nullptr;
         if (!m_aufgegeben)
-            emit nicht_erreicht();
+            emit nicht_erreicht(nr);
         melde(nr, false);
         return;
     }
@@ -112,6 +177,7 @@ void sprach_arbeiter::zustand_geaendert(int zustand)
                 [this, nr, text = m_text, frist = m_frist] {
                     if (m_aufgegeben)
                         return;
+                    const im_aufruf_markiert markiert(m_im_aufruf);
                     engine_loslassen();
                     versuche(nr, text, frist);
                 },
@@ -128,9 +194,53 @@ void sprach_arbeiter::melde(quint64 nr, bool gesprochen)
         emit beantwortet(nr, gesprochen);
 }
 
+int sprach_arbeiter::verbindungen_schliessen()
+{
+#ifdef Q_OS_LINUX
+    const QByteArray pfad = dienst_pfad();
+    if (pfad.isEmpty())
+        return 0;
+    int geschlossen = 0;
+    DIR* offene = opendir("/proc/self/fd");
+    if (!offene)
+        return 0;
+    const int eigener = dirfd(offene);
+    while (const dirent* eintrag = readdir(offene)) {
+        char* ende = nullptr;
+        const long fd = std::strtol(eintrag->d_name, &ende, 10);
+        if (ende == eintrag->d_name || *ende != '\0' || fd == eigener)
+            continue;
+        // Only sockets are asked for their peer: no other kind of file is touched.
+        char ziel[64] = {};
+        const QByteArray link = QByteArray("/proc/self/fd/") + eintrag->d_name;
+        if (readlink(link.constData(), ziel, sizeof(ziel) - 1) <= 0 || std::strncmp(ziel, "socket:", 7) != 0)
+            continue;
+        sockaddr_un gegenueber{};
+        socklen_t laenge = sizeof(gegenueber);
+        if (getpeername(int(fd), reinterpret_cast<sockaddr*>(&gegenueber), &laenge) != 0 || gegenueber.sun_family != AF_UNIX
+            || laenge <= offsetof(sockaddr_un, sun_path))
+            continue;
+        const std::size_t platz = std::min(std::size_t(laenge) - offsetof(sockaddr_un, sun_path), sizeof(gegenueber.sun_path));
+        const QByteArray gegenueber_pfad(gegenueber.sun_path, qsizetype(strnlen(gegenueber.sun_path, platz)));
+        // A connection of this process to the service is one of the engine's: nothing else of the
+        // program speaks to it. Shut down, not closed: the descriptor stays the engine's, which
+        // closes it when it goes, and its waiting call reads the end of the connection. The
+        // engine's thread, held in that call, closes none of them meanwhile, so a descriptor
+        // found is still the one asked.
+        if (gegenueber_pfad == pfad && shutdown(int(fd), SHUT_RDWR) == 0)
+            ++geschlossen;
+    }
+    closedir(offene);
+    return geschlossen;
+#else
+    return 0;
+#endif
+}
+
 void sprach_arbeiter::ende()
 {
     // Closing the engine says goodbye to its server, which may not answer either.
+    const im_aufruf_markiert markiert(m_im_aufruf);
     engine_loslassen();
     thread()->quit();
 }

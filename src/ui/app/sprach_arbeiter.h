@@ -39,12 +39,22 @@ public:
     void ende();
     // The window no longer waits for this thread: whatever it finishes later is not reported.
     void aufgeben() { m_aufgegeben = true; }
+    // Whether this thread is in a call to the engine just now (asked from any thread). A call
+    // that outlasts a text's time waits for a service that does not answer on its connection.
+    bool im_aufruf() const { return m_im_aufruf; }
+    // Closes this process's connections to the speech service (asked from any thread, while this
+    // thread is held in a call): the call waiting on one for an answer returns, as when the
+    // service closes it, and this thread lets that engine go with the next text. Returns how
+    // many were closed; none where the engine's client library is not loaded or its address is
+    // no Unix socket.
+    static int verbindungen_schliessen();
 
 signals:
     // The engine has been made and reached its server, with a German voice or without one.
     void erreicht(bool deutsch);
-    // The engine found no server to speak to: none runs, and none could be started for it.
-    void nicht_erreicht();
+    // The engine made for text `nr` found no server to speak to: none runs, and none could be
+    // started for it.
+    void nicht_erreicht(quint64 nr);
     // The service has begun speaking text `nr`.
     void begonnen(quint64 nr);
     // Text `nr` has been spoken to its end (`gesprochen`), or the engine could not speak it.
@@ -72,4 +82,5 @@ private:
     // `erreicht` has been told for the engine made last.
     bool m_erreicht_gemeldet = false;
     std::atomic_bool m_aufgegeben{false};
+    std::atomic_bool m_im_aufruf{false};
 };

@@ -1,6 +1,7 @@
 #include "ui/app/sprach_ausgabe.h"
 
 #include "core/fehlerzeile.h"
+#include "core/leck_pruefung.h"
 #include "core/protokoll.h"
 #include "ui/app/sprach_arbeiter.h"
 
@@ -38,7 +39,12 @@ sprach_ausgabe::~sprach_ausgabe()
     if (m_faden->isFinished()) {
         delete m_arbeiter;
         delete m_faden;
+        return;
     }
+    // Kept on purpose, and so told to the leak check: should the thread end after all, nothing
+    // points at the two any more.
+    absichtlich_behalten(m_faden);
+    absichtlich_behalten(m_arbeiter);
 }
 
 std::chrono::milliseconds sprach_ausgabe::frist_fuer(const QString& text)
@@ -94,14 +100,15 @@ QString sprach_ausgabe::grund() const
     return ursachen_text(m_letzte_ursache.value_or(ursache::keine_antwort));
 }
 
-sprach_ausgabe::ursache sprach_ausgabe::ursache_jetzt(bool geantwortet) const
+sprach_ausgabe::ursache sprach_ausgabe::ursache_jetzt(bool geantwortet, bool kein_dienst) const
 {
     // Without a sound output nothing is ever spoken, whatever the service does: speech-dispatcher
     // whose sound output cannot open keeps its clients waiting, even for its list of voices.
     if (!m_tonausgabe())
         return ursache::keine_tonausgabe;
-    // No service there at all: none to end or wait for.
-    if (m_kein_dienst)
+    // No service there at all for this text: none to end or wait for. One found missing for an
+    // earlier text may have started since, and kept this one waiting.
+    if (kein_dienst)
         return ursache::kein_dienst;
     // A service never reached tells nothing of its voices; one that let the text's whole time
     // pass without a word while the text was with it does not answer, whatever it answered
@@ -124,11 +131,13 @@ bool sprach_ausgabe::sprich(const QString& text, plattform_dienste::sprach_antwo
         m_arbeiter->moveToThread(m_faden);
         connect(m_arbeiter, &sprach_arbeiter::erreicht, this, [this](bool deutsch) {
             m_deutsch = deutsch;
-            m_kein_dienst = false;
             if (m_laufend)
                 m_laufend->geantwortet = true;
         });
-        connect(m_arbeiter, &sprach_arbeiter::nicht_erreicht, this, [this] { m_kein_dienst = true; });
+        connect(m_arbeiter, &sprach_arbeiter::nicht_erreicht, this, [this](quint64 nr) {
+            if (m_laufend && m_laufend->nr == nr)
+                m_laufend->kein_dienst = true;
+        });
         connect(m_arbeiter, &sprach_arbeiter::begonnen, this, [this](quint64 nr) {
             if (m_laufend && m_laufend->nr == nr)
                 m_laufend->geantwortet = true;
@@ -169,10 +178,11 @@ void sprach_ausgabe::beantwortet(quint64 nr, bool gesprochen)
         return;
     }
     const eintrag was = m_laufend->was;
+    const bool kein_dienst = m_laufend->kein_dienst;
     m_laufend.reset();
     m_frist.stop();
     if (!gesprochen) {
-        nicht_gesprochen(was.text, was.antwort, true);
+        nicht_gesprochen(was.text, was.antwort, true, kein_dienst);
         return;
     }
     if (was.antwort) {
@@ -189,16 +199,26 @@ void sprach_ausgabe::frist_abgelaufen()
         return;
     const eintrag was = m_laufend->was;
     const bool geantwortet = m_laufend->geantwortet;
+    const bool kein_dienst = m_laufend->kein_dienst;
     m_laufend.reset();
-    nicht_gesprochen(was.text, was.antwort, geantwortet);
+    nicht_gesprochen(was.text, was.antwort, geantwortet, kein_dienst);
+    if (m_arbeiter->im_aufruf()) {
+        // The engine's thread is still in the call the text went into: the service took the
+        // connection and does not answer on it, and the thread would take no other text before
+        // it does, while new connections may well be served. The connection is given up: the
+        // call returns, and the text after the pause goes on a new one, from the same thread
+        // and with one engine, as the engine's plug-in needs (it keeps one list of its engines
+        // for the whole process, unguarded, and tells each of them every event).
+        sprach_arbeiter::verbindungen_schliessen();
+    }
 }
 
 void sprach_ausgabe::nicht_gesprochen(const QString& text, const plattform_dienste::sprach_antwort& antwort,
-                                      bool geantwortet)
+                                      bool geantwortet, bool kein_dienst)
 {
     m_pause = QDeadlineTimer(k_pause_nach_fehler);
     m_neu_verbinden = true;
-    m_letzte_ursache = ursache_jetzt(geantwortet);
+    m_letzte_ursache = ursache_jetzt(geantwortet, kein_dienst);
     const QString warum = ursachen_text(*m_letzte_ursache);
     qCWarning(korvane_programm).noquote() << QStringLiteral("Sprachausgabe: ") + warum;
     // What waited behind it is not kept waiting on an engine that failed.

@@ -3,7 +3,8 @@
 // the other, and nothing here waits for the engine. A text the engine has not spoken within its
 // time goes to the error line; for a short while after such a failure further texts go there at
 // once, then the engine is tried again on a new connection, so speech comes back by itself once
-// the service serves again. Whoever asks may hear what became of a text, and why it
+// the service serves again; a connection that let a text's time pass in a call without an answer
+// is closed, so that the call returns. Whoever asks may hear what became of a text, and why it
 // was not spoken, as far as can be told from here.
 
 #include "core/plattform_dienste.h"
@@ -74,8 +75,10 @@ private:
     // `geantwortet`: the service answered while the text was with the engine (a new connection
     // reached it, it began the text, or the engine refused it); without that the text's time
     // passed with no word from the service.
-    void nicht_gesprochen(const QString& text, const plattform_dienste::sprach_antwort& antwort, bool geantwortet);
-    ursache ursache_jetzt(bool geantwortet) const;
+    // `kein_dienst`: the engine made for the text found no service at all.
+    void nicht_gesprochen(const QString& text, const plattform_dienste::sprach_antwort& antwort, bool geantwortet,
+                          bool kein_dienst);
+    ursache ursache_jetzt(bool geantwortet, bool kein_dienst) const;
 
     QString m_engine_name;
     std::function<bool()> m_tonausgabe;
@@ -94,6 +97,8 @@ private:
         // The service answered while the text was with the engine: a connection made for it
         // reached the service, or the service began speaking it.
         bool geantwortet = false;
+        // The engine made for the text found no service running.
+        bool kein_dienst = false;
     };
     std::optional<laufend> m_laufend;
     quint64 m_letzte_nr = 0;
@@ -102,8 +107,6 @@ private:
     QDeadlineTimer m_pause{0};
     // Once the engine has reached its server: whether it has a German voice.
     std::optional<bool> m_deutsch;
-    // The engine last found no service at all (as opposed to one that keeps it waiting).
-    bool m_kein_dienst = false;
     // A text failed since the engine was last made: the next text goes on a new connection.
     bool m_neu_verbinden = false;
     std::optional<ursache> m_letzte_ursache;

@@ -163,9 +163,11 @@ void haupt_fenster_ablauf::verbinde_timer()
     }
     if (auto* t = m_fenster->findChild<QTimer*>(QStringLiteral("timer_Starte_programm"))) {
         connect(t, &QTimer::timeout, this, &haupt_fenster_ablauf::timer_Starte_programm_Action);
+        // Asked for at the end of a first start's read-in, with the window long shown: the
+        // start-up goes on as soon as the window is free, not after the start's pause for it.
         connect(&pa::meldungen(), &haupt_fenster_meldungen::start_ablauf_anstossen, t, [t] {
             t->setSingleShot(true);
-            t->start();
+            t->start(0);
         });
     }
     if (auto* t = m_fenster->findChild<QTimer*>(QStringLiteral("timer_resizing_at_start"))) {

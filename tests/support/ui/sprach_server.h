@@ -1,15 +1,19 @@
 #pragma once
 // What the speech tests share: a speech server of their own on a Unix socket (named in
 // SPEECHD_ADDRESS) that accepts and never answers, takes a text and never ends it, speaks, or
-// closes on the client, and that can be restarted as another kind; the program's platform services speaking to it; a measure of how long
-// the window's event loop went without answering; and a row run again in a process of its own,
-// so that a window thread the engine holds ends only that process.
+// closes on the client, leaves one connection hanging and serves the others, and that can be
+// restarted as another kind; the program's platform services speaking to it; a count of the
+// speech threads the program runs; a measure of how long the window's event loop went without
+// answering; and a row run again in a process of its own, so that a window thread the engine
+// holds ends only that process.
 
 #include "support/test_umgebung.h"
 #include "ui/app/qt_plattform_dienste.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QMutex>
@@ -37,7 +41,10 @@ enum class server_art {
     // A service that ends while it speaks and is started again (by the desktop, an update or
     // "killall speech-dispatcher" and the next client): its first connection takes a text,
     // begins it and is closed; every later one speaks as `spricht` does.
-    bricht_ab_dann_spricht
+    bricht_ab_dann_spricht,
+    // A service that left one client hanging: the first connection since it (re)started is
+    // accepted and never answered, as by `stumm`; every later one speaks as `spricht` does.
+    haengt_erste_dann_spricht
 };
 
 // A speech server speaking the speech-dispatcher protocol as far as the engine's client uses it.
@@ -54,9 +61,10 @@ public:
             while (QLocalSocket* s = m_server.nextPendingConnection()) {
                 const QMutexLocker sperre(&m_sperre);
                 ++m_verbindungen;
+                ++m_seit_start;
                 s->setProperty("verbindung", m_verbindungen);
                 m_offene.append(s);
-                if (m_art == art::stumm)
+                if (m_art == art::stumm || (m_art == art::haengt_erste_dann_spricht && m_seit_start == 1))
                     continue; // connected, and nothing is ever read or written
                 if (m_art == art::weist_ab) {
                     s->abort();
@@ -76,6 +84,7 @@ public:
         {
             const QMutexLocker sperre(&m_sperre);
             m_art = a;
+            m_seit_start = 0;
             m_daten = false;
             m_text.clear();
             offene = std::exchange(m_offene, {});
@@ -89,6 +98,18 @@ public:
     {
         const QMutexLocker sperre(&m_sperre);
         return m_verbindungen;
+    }
+    // The connections neither side has closed yet (read on the server's thread).
+    int offene_verbindungen() const
+    {
+        QList<QPointer<QLocalSocket>> offene;
+        {
+            const QMutexLocker sperre(&m_sperre);
+            offene = m_offene;
+        }
+        return int(std::count_if(offene.cbegin(), offene.cend(), [](const QPointer<QLocalSocket>& s) {
+            return s && s->state() == QLocalSocket::ConnectedState;
+        }));
     }
     QStringList texte() const
     {
@@ -121,7 +142,8 @@ private:
                         s->disconnectFromServer();
                         return;
                     }
-                    if (m_art == art::spricht || m_art == art::bricht_ab_dann_spricht)
+                    if (m_art == art::spricht || m_art == art::bricht_ab_dann_spricht
+                        || m_art == art::haengt_erste_dann_spricht)
                         QTimer::singleShot(50, s, [s, nr] { s->write("702-" + nr + "\r\n702-1\r\n702 END\r\n"); });
                 } else {
                     m_text += zeile + ' ';
@@ -170,6 +192,8 @@ private:
     mutable QMutex m_sperre;
     QLocalServer m_server;
     int m_verbindungen = 0;
+    // Connections since the service last (re)started.
+    int m_seit_start = 0;
     QList<QPointer<QLocalSocket>> m_offene;
     bool m_daten = false;
     QByteArray m_text;
@@ -203,12 +227,20 @@ public:
         QMetaObject::invokeMethod(&m_ort, [this, a] { m_kern->neu_starten(a); }, Qt::BlockingQueuedConnection);
     }
     int verbindungen() const { return m_kern->verbindungen(); }
+    int offene_verbindungen() const
+    {
+        int zahl = 0;
+        QMetaObject::invokeMethod(
+            &m_ort, [this, &zahl] { zahl = m_kern->offene_verbindungen(); }, Qt::BlockingQueuedConnection);
+        return zahl;
+    }
     QStringList texte() const { return m_kern->texte(); }
     QStringList befehle() const { return m_kern->befehle(); }
 
 private:
     QThread m_faden;
-    QObject m_ort;
+    // Where the server's calls run; a count read there changes nothing.
+    mutable QObject m_ort;
     sprach_server_kern* m_kern = nullptr;
 };
 
@@ -250,6 +282,20 @@ private:
     QByteArray m_vorher;
     bool m_war_gesetzt;
 };
+
+// The threads of this process that speak to the engine: the program's speech threads, which it
+// names "Sprachausgabe", and those their engines start, which take that name from them.
+inline int sprach_faeden()
+{
+    int zahl = 0;
+    const QDir aufgaben(QStringLiteral("/proc/self/task"));
+    for (const QString& nr : aufgaben.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile name(aufgaben.filePath(nr + QStringLiteral("/comm")));
+        if (name.open(QIODevice::ReadOnly) && name.readAll().trimmed() == "Sprachausgabe")
+            ++zahl;
+    }
+    return zahl;
+}
 
 inline QString nicht_gesprochen(const QString& text) { return plattform_dienste::keine_sprachausgabe_text(text); }
 
@@ -326,10 +372,10 @@ inline void im_eigenen_prozess()
     }
     const QString ausgabe = QString::fromUtf8(lauf.readAll());
     // How it ended and what names the cause in front: the whole output is long.
-    QVERIFY2(lauf.exitStatus() == QProcess::NormalExit && lauf.exitCode() == 0, qPrintable(ende_bericht(lauf, ausgabe)));
+    KORVANE_VERIFY_GANZ(lauf.exitStatus() == QProcess::NormalExit && lauf.exitCode() == 0, ende_bericht(lauf, ausgabe));
     // The row ran there (a name that selects nothing passes as well).
-    QVERIFY2(ausgabe.contains(QRegularExpression(QStringLiteral("PASS   : \\w+::") + QRegularExpression::escape(funktion + u'('))),
-             qPrintable(ausgabe));
+    KORVANE_VERIFY_GANZ(ausgabe.contains(QRegularExpression(QStringLiteral("PASS   : \\w+::") + QRegularExpression::escape(funktion + u'('))),
+                        ausgabe);
 }
 
 // The rest of the test function runs in the process of its own that `im_eigenen_prozess` starts.

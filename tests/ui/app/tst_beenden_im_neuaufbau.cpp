@@ -44,7 +44,11 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <condition_variable>
 #include <csignal>
+#include <memory>
+#include <mutex>
+#include <thread>
 #include <utility>
 
 using namespace korvane_test;
@@ -249,7 +253,8 @@ class tst_beenden_im_neuaufbau : public QObject {
         const QString daten = dea::e_user_folder;
         erst->pu_daten_einlese_zeitraum->setCurrentIndex(erst->pu_daten_einlese_zeitraum->count() - 1);
         QTest::mouseClick(erst->pb_aenderungen_uebernehmen, Qt::LeftButton);
-        if (!QTest::qWaitFor([] { return zvf::flag_alle_daten_speichern && !Ticks_neuberechnung::laeuft(); }, 60000))
+        if (!QTest::qWaitFor([] { return zvf::flag_alle_daten_speichern && !Ticks_neuberechnung::laeuft() && !dea::speichern_laeuft(); },
+                             60000))
             return {};
         fenster_zugang::haupt_fenster_wenn_offen()->close();
         if (dienste.anzahl(QStringLiteral("anwendung_beenden")) != 1)
@@ -402,7 +407,7 @@ private slots:
         const QString marke = dea::inf_datei_folder_system + u'/' + QLatin1String(Erster_start::k_unvollendet_datei);
         QTest::mouseClick(erst->pb_aenderungen_uebernehmen, Qt::LeftButton);
         QVERIFY(QFileInfo::exists(marke));
-        QTRY_VERIFY_WITH_TIMEOUT(zvf::flag_alle_daten_speichern && !Ticks_neuberechnung::laeuft(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(zvf::flag_alle_daten_speichern && !Ticks_neuberechnung::laeuft() && !dea::speichern_laeuft(), 60000);
         QVERIFY(QFileInfo(dea::daten_pfad).size() > 0);
         QVERIFY2(!QFileInfo::exists(marke), "Ein erster Start, dessen Daten gespeichert sind, hat seine Marke behalten");
         QVERIFY(fenster_zugang::haupt_fenster_wenn_offen()->close());
@@ -452,7 +457,8 @@ private slots:
             dienste.antworte(QStringLiteral("frage_ja_nein"), false);
             dienste.antworte(QStringLiteral("frage_ja_nein"), false);
             dienste.antworte(QStringLiteral("frage_ja_nein"), true);
-            QTRY_VERIFY_WITH_TIMEOUT(!Journal_neuaufbau::laeuft() && zvf::flag_alle_daten_speichern && !Ticks_neuberechnung::laeuft(),
+            QTRY_VERIFY_WITH_TIMEOUT(!Journal_neuaufbau::laeuft() && zvf::flag_alle_daten_speichern && !Ticks_neuberechnung::laeuft()
+                                         && !dea::speichern_laeuft(),
                                      60000);
             const QStringList zeile = texte(fehlerzeile).filter(QStringLiteral("Speichern fehlgeschlagen"));
             QVERIFY2(!zeile.isEmpty() && zeile.front().contains(QStringLiteral("Der Datentr\u00e4ger ist voll")), qPrintable(texte(fehlerzeile).join(u'|')));
@@ -484,6 +490,119 @@ private slots:
                      && hinweis.endsWith(QStringLiteral(") hat die Journale eingelesen, seine Daten aber nicht gespeichert: "
                                                         "die Journale werden neu eingelesen.")),
                  qPrintable(hinweis));
+    }
+
+    // The player quits while the first start's save is still being written beside the window
+    // (stopped between its files, as a disk busy with other work holds it), by the main window's
+    // close box, by File → Quit or by a signal, after switching the live evaluation off: the quit
+    // waits for that save and then writes its own, so the files end as the quit's, whole, with
+    // the first start's as their backup, the first start's mark is gone, and the next start is a
+    // normal one.
+    void beenden_waehrend_des_speicherns_data()
+    {
+        QTest::addColumn<QString>("weg");
+        QTest::newRow("Schließfeld") << "Schliessfeld";
+        QTest::newRow("Quit im Menü") << "Menue";
+        QTest::newRow("SIGTERM") << "SIGTERM";
+    }
+    void beenden_waehrend_des_speicherns()
+    {
+        QFETCH(QString, weg);
+        AufzeichnendeDienste dienste;
+        QCOMPARE(starten(), start_ablauf::start_weg::erster_start);
+        vyk_erster_start* erst = vyk_erster_start::wenn_offen();
+        QVERIFY(erst && QTest::qWaitForWindowExposed(erst));
+        const QString daten = dea::e_user_folder;
+        const QString marke = dea::inf_datei_folder_system + u'/' + QLatin1String(Erster_start::k_unvollendet_datei);
+
+        // The first start's save stops before its second file is put in place, until the quit's
+        // own save has been handed over behind it.
+        struct halt_zustand {
+            std::mutex sperre;
+            std::condition_variable geaendert;
+            int umbenannt = 0;
+            bool angehalten = false;
+            bool frei = false;
+            void freigeben()
+            {
+                std::lock_guard lock(sperre);
+                frei = true;
+                geaendert.notify_all();
+            }
+        };
+        const auto halt = std::make_shared<halt_zustand>();
+        dea::setze_schreib_halt_fuer_test([halt](const QString& schritt, const QString&) {
+            std::unique_lock lock(halt->sperre);
+            if (schritt != u"umbenennen" || ++halt->umbenannt != 2)
+                return;
+            halt->angehalten = true;
+            halt->geaendert.wait(lock, [&halt] { return halt->frei; });
+        });
+        const quint64 vorher = dea::letzter_speicher_auftrag();
+        std::thread freigabe([halt, vorher] {
+            for (;;) {
+                {
+                    std::lock_guard lock(halt->sperre);
+                    if (halt->frei)
+                        return;
+                }
+                if (dea::letzter_speicher_auftrag() >= vorher + 2)
+                    return halt->freigeben();
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+        });
+        const auto aufraeumen = qScopeGuard([&] {
+            halt->freigeben();
+            freigabe.join();
+        });
+
+        erst->pu_daten_einlese_zeitraum->setCurrentIndex(erst->pu_daten_einlese_zeitraum->count() - 1);
+        QTest::mouseClick(erst->pb_aenderungen_uebernehmen, Qt::LeftButton);
+        const auto angehalten = [&halt] {
+            std::lock_guard lock(halt->sperre);
+            return halt->angehalten;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(zvf::flag_alle_daten_speichern && !Ticks_neuberechnung::laeuft() && angehalten(), 60000);
+        QCOMPARE(dea::letzter_speicher_auftrag(), vorher + 1);
+        QVERIFY(dea::speichern_laeuft());
+        QVERIFY(QFileInfo::exists(marke));
+
+        auto* haupt = qobject_cast<Haupt_fenster*>(fenster_zugang::haupt_fenster_wenn_offen());
+        QVERIFY(haupt);
+        haupt->tp_main_tab_pp->setCurrentIndex(0);
+        QCheckBox* box = haupt->seite_bgs()->cb_periodische_tickauswertung;
+        QVERIFY(box->isVisible() && box->isChecked());
+        QTest::mouseClick(box, Qt::LeftButton);
+        QCOMPARE(zvf::flag_periodische_tick_auswertung, 0);
+        if (weg == u"Schliessfeld") {
+            haupt->close();
+        } else if (weg == u"Menue") {
+            MainMenuBar* leiste = MainMenuBar::instanz();
+            QAction* datei = leiste->eintrag(QStringLiteral("FileMenu"));
+            QVERIFY(datei && datei->menu() && leiste->isVisible());
+            QTest::mouseClick(leiste, Qt::LeftButton, {}, leiste->actionGeometry(datei).center());
+            QMenu* menue = datei->menu();
+            QVERIFY(menue->isVisible());
+            QTest::mouseClick(menue, Qt::LeftButton, {}, menue->actionGeometry(leiste->eintrag(QStringLiteral("FileQuit"))).center());
+        } else {
+            ::raise(SIGTERM);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(dienste.anzahl(QStringLiteral("anwendung_beenden")), 1, 60000);
+        QCOMPARE(dea::letzter_speicher_auftrag(), vorher + 2);
+        QVERIFY(!dea::speichern_laeuft());
+        QCOMPARE(dienste.anzahl(QStringLiteral("frage_ja_nein")), 0);
+        programm_ende();
+
+        QVERIFY2(flg_satz(datendateien(daten)).startsWith(QStringLiteral("FLG:0\t")), qPrintable(flg_satz(datendateien(daten))));
+        QMap<QString, QStringList> sicherung;
+        QFile bak(daten + QStringLiteral("/VYK_Daten.txt.bak"));
+        QVERIFY(bak.open(QIODevice::ReadOnly));
+        sicherung.insert(QStringLiteral("VYK_Daten.txt"), QString::fromUtf8(bak.readAll()).split(QStringLiteral("\r\n")));
+        QVERIFY2(flg_satz(sicherung).startsWith(QStringLiteral("FLG:1\t")), qPrintable(flg_satz(sicherung)));
+        QVERIFY2(QDir(daten).entryList({QStringLiteral("*.tmp-*")}, QDir::Files).isEmpty(), qPrintable(QDir(daten).entryList().join(u' ')));
+        QVERIFY2(!QFileInfo::exists(marke), "Die Marke des ersten Starts ist geblieben, obwohl seine Daten geschrieben sind");
+        QCOMPARE(starten(), start_ablauf::start_weg::normaler_start);
+        QCOMPARE(dienste.anzahl(QStringLiteral("frage_ja_nein")), 0);
     }
 
     // "Bestehende Daten ergänzen" or "Alle Daten löschen und neu einlesen" over the journals that

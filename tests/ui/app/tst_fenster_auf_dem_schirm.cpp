@@ -230,13 +230,8 @@ bool auf_anderem_schirm(QSize schirm, const char* funktion, qint64 frist_ms = 0)
             grund = QStringLiteral("meldet kein Bestehen");
         qWarning().noquote() << QStringLiteral("Der Lauf auf %1x%2 %3:").arg(schirm.width()).arg(schirm.height()).arg(grund);
         // The run's findings here, the rest of its output only where it found none.
-        const QStringList zeilen = ausgabe.split(u'\n');
-        QStringList befunde;
-        for (const QString& z : zeilen)
-            if (z.contains(QStringLiteral("Bildschirm")) || z.contains(QStringLiteral("Rahmen")) || z.startsWith(QStringLiteral("FAIL!"))
-                || z.contains(QStringLiteral("Loc:")))
-                befunde << z;
-        for (const QString& z : befunde.isEmpty() ? zeilen : befunde)
+        const QStringList befunde = korvane_test::befund_zeilen(ausgabe, {QStringLiteral("Bildschirm"), QStringLiteral("Rahmen")});
+        for (const QString& z : befunde.isEmpty() ? ausgabe.split(u'\n') : befunde)
             qWarning().noquote() << z;
     }
     return bestanden;

@@ -448,10 +448,8 @@ private slots:
             const bool bestanden = lauf.exitStatus() == QProcess::NormalExit && lauf.exitCode() == 0
                                    && ausgabe.contains(QStringLiteral("PASS   : tst_hilfe_seiten::hilfe_fenster_ganz_auf_kleinem_schirm"));
             if (!bestanden)
-                for (const QString& z : ausgabe.split(u'\n'))
-                    if (z.startsWith(QStringLiteral("FAIL!")) || z.contains(QStringLiteral("Loc:"))
-                        || z.contains(QStringLiteral("Rahmen")) || z.contains(QStringLiteral("ERROR")))
-                        qWarning().noquote() << z;
+                for (const QString& z : korvane_test::befund_zeilen(ausgabe, {QStringLiteral("Rahmen"), QStringLiteral("ERROR")}))
+                    qWarning().noquote() << z;
             QVERIFY2(bestanden, qPrintable(zeile));
             return;
         }

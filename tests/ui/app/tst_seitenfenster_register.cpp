@@ -657,7 +657,12 @@ private slots:
             }
             QVERIFY2(eintrag.satz_nummer, qPrintable(Seitenfenster::name(f)));
             const int nr = *eintrag.satz_nummer;
-            QVERIFY(nr > fenster_nummer::haupt_fenster && nr <= fenster_nummer::letzte);
+            // A number given without raising `letzte` has no record to keep its place in.
+            QVERIFY2(nr > fenster_nummer::haupt_fenster && nr <= fenster_nummer::letzte,
+                     qPrintable(QStringLiteral("%1: Fensternummer %2 liegt nicht in 1 bis fenster_nummer::letzte (%3)")
+                                    .arg(Seitenfenster::name(f))
+                                    .arg(nr)
+                                    .arg(fenster_nummer::letzte)));
             QVERIFY2(!saetze.contains(nr), qPrintable(Seitenfenster::name(f)));
             saetze.insert(nr);
         }

@@ -1,9 +1,10 @@
 // Speech never holds the program. With a speech server of the test's own (a Unix socket named in
 // SPEECHD_ADDRESS) that accepts and never answers, or that takes a text and never ends it, a live
 // announcement and the quit leave the window answering; the text goes to the error line, and the
-// quit ends soon with the data saved. A server that speaks gets the texts in order. The German
-// voice among the engine's locales. (The settings' test of the speech output: see
-// tst_sprach_test_einstellungen.)
+// quit ends soon with the data saved. A server that speaks gets the texts in order. Speech comes
+// back with a service that was restarted, broke off a text or left one connection hanging, with
+// no threads or connections gathering where it hangs on every one. The German voice among the
+// engine's locales. (The settings' test of the speech output: see tst_sprach_test_einstellungen.)
 
 #include "core/aenderungs_meldungen.h"
 #include "core/datei_ein_und_ausgabe_zustand.h"
@@ -57,6 +58,24 @@ void haengende_server_zeilen()
     QTest::addColumn<int>("art");
     QTest::newRow("nimmt an, antwortet nie") << int(sprach_server::art::stumm);
     QTest::newRow("nimmt den Text, endet nie") << int(sprach_server::art::endlos);
+}
+
+// What became of `text`, asked for through `plattform` and waited for: none where it was refused
+// at once or no answer came in time.
+std::optional<plattform_dienste::sprach_bericht> sprich_und_warte(qt_plattform_dienste& plattform, const QString& text)
+{
+    std::optional<plattform_dienste::sprach_bericht> bericht;
+    if (plattform.sprich_und_melde(text, [&bericht](const plattform_dienste::sprach_bericht& b) { bericht = b; })) {
+        // None in time: the caller finds none.
+        static_cast<void>(QTest::qWaitFor([&bericht] { return bericht.has_value(); }, k_warte_ms));
+    }
+    return bericht;
+}
+
+// Waits until the pause after the failure that `seit_dem_fehler` was started at is over.
+void warte_die_pause_ab(const QElapsedTimer& seit_dem_fehler)
+{
+    QTest::qWait(int(std::max<qint64>(0, sprach_ausgabe::k_pause_nach_fehler.count() + 200 - seit_dem_fehler.elapsed())));
 }
 
 // `lauf` set to run this test program as the program (`ende_als_programm`), with the speech
@@ -226,7 +245,7 @@ private slots:
         QVERIFY(QTest::qWaitFor([&lauf] { return lauf.state() == QProcess::NotRunning; }, k_warte_ms));
         const qint64 dauer = uhr.elapsed();
         const QString ausgabe = QString::fromUtf8(lauf.readAll());
-        QVERIFY2(lauf.exitStatus() == QProcess::NormalExit && lauf.exitCode() == 0, qPrintable(ende_bericht(lauf, ausgabe)));
+        KORVANE_VERIFY_GANZ(lauf.exitStatus() == QProcess::NormalExit && lauf.exitCode() == 0, ende_bericht(lauf, ausgabe));
         QVERIFY2(dauer < 5000, qPrintable(QString::number(dauer)));
         QVERIFY(QFileInfo(o.datei(QStringLiteral("VYK_Daten.txt"))).size() > 0);
         const qsizetype stelle = ausgabe.indexOf(QStringLiteral("fenster_antwort_ms="));
@@ -267,17 +286,17 @@ private slots:
         QVERIFY2(QTest::qWaitFor([&] { return ausgabe.contains(gesagt) || lauf.state() == QProcess::NotRunning; }, k_warte_ms),
                  qPrintable(QStringLiteral("Die Fehlerzeile nennt den Text nicht: ") + server.befehle().join(u'|')));
         // The service closed on the client, and the client wrote to it after.
-        QVERIFY2(lauf.state() == QProcess::Running, qPrintable(ende_bericht(lauf, ausgabe)));
+        KORVANE_VERIFY_GANZ(lauf.state() == QProcess::Running, ende_bericht(lauf, ausgabe));
         QVERIFY(server.verbindungen() > 0);
         if (sprach_server::art(art) == sprach_server::art::schliesst_nach_speak)
             QVERIFY2(server.befehle().contains(QStringLiteral("SPEAK"), Qt::CaseInsensitive), qPrintable(server.befehle().join(u'|')));
         // A moment more for what the client does on the closed socket after it failed.
         QTest::qWait(500);
-        QVERIFY2(lauf.state() == QProcess::Running, qPrintable(ende_bericht(lauf, ausgabe)));
+        KORVANE_VERIFY_GANZ(lauf.state() == QProcess::Running, ende_bericht(lauf, ausgabe));
         o.schreibe(QStringLiteral("beenden"), {});
         QVERIFY(QTest::qWaitFor([&lauf] { return lauf.state() == QProcess::NotRunning; }, k_warte_ms));
         ausgabe += QString::fromUtf8(lauf.readAll());
-        QVERIFY2(lauf.exitStatus() == QProcess::NormalExit && lauf.exitCode() == 0, qPrintable(ende_bericht(lauf, ausgabe)));
+        KORVANE_VERIFY_GANZ(lauf.exitStatus() == QProcess::NormalExit && lauf.exitCode() == 0, ende_bericht(lauf, ausgabe));
         QVERIFY(QFileInfo(o.datei(QStringLiteral("VYK_Daten.txt"))).size() > 0);
     }
 
@@ -398,6 +417,107 @@ private slots:
         QCOMPARE(korvane_test::texte(fehlerzeile), QStringList{nicht_gesprochen(QStringLiteral("Nachricht von Kira"))});
         // Now the pause after a failure holds.
         QVERIFY(!u.plattform.sprich(QStringLiteral("Hallo da")));
+    }
+
+    // A service that left one connection hanging and serves new ones: the text on the hung
+    // connection goes to the error line once its time is over, told as not answered, also where
+    // the text before it found no service at all, and the program closes that connection; the
+    // first text after the pause is spoken on a new one, and the next on that one, with nothing
+    // of the hung one left.
+    void spricht_nach_einer_haengenden_verbindung_data()
+    {
+        QTest::addColumn<bool>("abgewiesen_davor");
+        QTest::newRow("hängt beim ersten Text") << false;
+        QTest::newRow("hängt nach einer Abweisung") << true;
+    }
+    void spricht_nach_einer_haengenden_verbindung()
+    {
+        NUR_IM_EIGENEN_PROZESS();
+        QFETCH(bool, abgewiesen_davor);
+        using ursache = sprach_ausgabe::ursache;
+        sprach_umgebung u{abgewiesen_davor ? sprach_server::art::weist_ab : sprach_server::art::haengt_erste_dann_spricht};
+        QVERIFY(u.server.lauscht());
+        QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
+        QStringList nicht;
+        QElapsedTimer seit_dem_fehler;
+        if (abgewiesen_davor) {
+            const auto abgewiesen = sprich_und_warte(u.plattform, QStringLiteral("FC-Sprung wurde eingeleitet"));
+            seit_dem_fehler.start();
+            QVERIFY(abgewiesen && !abgewiesen->gesprochen);
+            QCOMPARE(abgewiesen->grund, sprach_ausgabe::ursachen_text(ursache::kein_dienst));
+            nicht << nicht_gesprochen(QStringLiteral("FC-Sprung wurde eingeleitet"));
+            // The service starts, and its first client gets stuck.
+            u.server.neu_starten(sprach_server::art::haengt_erste_dann_spricht);
+            warte_die_pause_ab(seit_dem_fehler);
+        }
+        const int vorher = u.server.verbindungen();
+
+        antwort_messung messung;
+        const auto haengt = sprich_und_warte(u.plattform, QStringLiteral("System ist unentdeckt"));
+        seit_dem_fehler.start();
+        QVERIFY(haengt && !haengt->gesprochen);
+        QCOMPARE(haengt->grund, sprach_ausgabe::ursachen_text(ursache::keine_antwort));
+        nicht << nicht_gesprochen(QStringLiteral("System ist unentdeckt"));
+        QCOMPARE(texte(fehlerzeile), nicht);
+        QCOMPARE(u.server.verbindungen(), vorher + 1);
+        QVERIFY2(u.server.texte().isEmpty(), qPrintable(u.server.texte().join(u'|')));
+        QTRY_COMPARE_WITH_TIMEOUT(u.server.offene_verbindungen(), 0, k_warte_ms);
+
+        warte_die_pause_ab(seit_dem_fehler);
+        const auto danach = sprich_und_warte(u.plattform, QStringLiteral("Nachricht von Kira"));
+        QVERIFY2(danach && danach->gesprochen, qPrintable((danach ? danach->grund : QStringLiteral("keine Antwort")) + u'|'
+                                                          + u.server.befehle().join(u'|')));
+        // The speech thread and those its engine started.
+        const int eine_engine = sprach_faeden();
+        QVERIFY2(eine_engine > 0, "kein Faden namens Sprachausgabe in /proc/self/task");
+        const auto weiter = sprich_und_warte(u.plattform, QStringLiteral("Hallo da"));
+        QVERIFY2(weiter && weiter->gesprochen, qPrintable(u.server.befehle().join(u'|')));
+        QCOMPARE(u.server.texte(), (QStringList{QStringLiteral("Nachricht von Kira"), QStringLiteral("Hallo da")}));
+        // One new connection for both texts, and only it open.
+        QCOMPARE(u.server.verbindungen(), vorher + 2);
+        QCOMPARE(u.server.offene_verbindungen(), 1);
+        QCOMPARE(sprach_faeden(), eine_engine);
+        QCOMPARE(texte(fehlerzeile), nicht);
+        QVERIFY2(messung.groesste_luecke() < k_antwort_ms, qPrintable(QString::number(messung.groesste_luecke())));
+    }
+
+    // A service that leaves every connection hanging: each text goes to the error line once its
+    // time is over, told as not answered, and the connection it waited on is closed; the text
+    // after the pause goes on a new one, which hangs as well. However many hang, the program
+    // holds one connection at most and the threads of one engine.
+    void haengende_verbindungen_haeufen_sich_nicht()
+    {
+        NUR_IM_EIGENEN_PROZESS();
+        using ursache = sprach_ausgabe::ursache;
+        sprach_umgebung u{sprach_server::art::stumm};
+        QVERIFY(u.server.lauscht());
+        antwort_messung messung;
+        QElapsedTimer seit_dem_fehler;
+        // The speech thread and those its engine started, held by a hung connection.
+        int eine_engine = 0;
+        // Short texts: each hang takes its text's whole time.
+        for (int verbindung = 1; verbindung <= 2; ++verbindung) {
+            if (seit_dem_fehler.isValid())
+                warte_die_pause_ab(seit_dem_fehler);
+            std::optional<plattform_dienste::sprach_bericht> haengt;
+            QVERIFY(u.plattform.sprich_und_melde(QStringLiteral("eins"),
+                                                  [&haengt](const plattform_dienste::sprach_bericht& b) { haengt = b; }));
+            QTRY_COMPARE_WITH_TIMEOUT(u.server.verbindungen(), verbindung, k_warte_ms);
+            // The engine has started what it starts before it waits for the answer.
+            QTest::qWait(500);
+            if (verbindung == 1)
+                eine_engine = sprach_faeden();
+            QVERIFY2(eine_engine > 0, "kein Faden namens Sprachausgabe in /proc/self/task");
+            QCOMPARE(sprach_faeden(), eine_engine);
+            QCOMPARE(u.server.offene_verbindungen(), 1);
+            QTRY_VERIFY_WITH_TIMEOUT(haengt.has_value(), k_warte_ms);
+            seit_dem_fehler.start();
+            QVERIFY(!haengt->gesprochen);
+            QCOMPARE(haengt->grund, sprach_ausgabe::ursachen_text(ursache::keine_antwort));
+            QTRY_COMPARE_WITH_TIMEOUT(u.server.offene_verbindungen(), 0, k_warte_ms);
+            QVERIFY(sprach_faeden() <= eine_engine);
+        }
+        QVERIFY2(messung.groesste_luecke() < k_antwort_ms, qPrintable(QString::number(messung.groesste_luecke())));
     }
 
     // Texts asked for behind one the engine holds are not kept waiting on it: once its time is

@@ -1,7 +1,8 @@
 // The settings' test of the speech output, against a speech server of the test's own that
 // accepts and never answers, takes the text and never ends it, speaks, refuses or closes after
-// taking the text, with and without a sound output and a German voice: the window answers all
-// the while, the result beside the button names the cause, and the log holds what was said.
+// taking the text, with and without a sound output and a German voice, or first not running and
+// then hanging on its first client: the window answers all the while, the result beside the
+// button names the cause, and the log holds what was said.
 
 #include "core/aenderungs_meldungen.h"
 #include "core/protokoll.h"
@@ -27,9 +28,41 @@
 #include <QStackedWidget>
 #include <QtTest>
 
+#include <algorithm>
+
 using namespace korvane_test;
 namespace ein = Einstellungen;
 namespace gf = Grund_funktionen;
+
+namespace {
+
+QString nicht(sprach_ausgabe::ursache u) { return QStringLiteral("Nicht gesprochen. ") + sprach_ausgabe::ursachen_text(u); }
+
+// Opens the settings window at its sound page, with the choice that speaks a player's message, and
+// finds the test's button and the text beside it.
+void zeige_ton_test(QPushButton*& test, QLabel*& ergebnis)
+{
+    vyk_einstellungen* f = vyk_einstellungen::zeige();
+    QVERIFY(f);
+    KORVANE_WARTE_GEZEIGT(f);
+    f->steuerelement<QStackedWidget>(QStringLiteral("tp_einstellungen_pp"))->setCurrentIndex(1);
+    QTest::mouseClick(f->rb_ton_bei_spieler_nachricht_tx(2), Qt::LeftButton);
+    test = f->steuerelement<QPushButton>(QStringLiteral("pb_test_ton"));
+    ergebnis = f->steuerelement<QLabel>(QStringLiteral("la_test_ton_ergebnis"));
+    QVERIFY(test && ergebnis);
+    QVERIFY(test->isEnabled());
+    QVERIFY(ergebnis->text().isEmpty());
+}
+
+void schliesse_einstellungen()
+{
+    if (auto* f = vyk_einstellungen::wenn_offen()) {
+        f->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+}
 
 class tst_sprach_test_einstellungen : public QObject {
     Q_OBJECT
@@ -54,7 +87,6 @@ private slots:
     void einstellungen_test_data()
     {
         using ursache = sprach_ausgabe::ursache;
-        const auto nicht = [](ursache u) { return QStringLiteral("Nicht gesprochen. ") + sprach_ausgabe::ursachen_text(u); };
         QTest::addColumn<int>("art");
         QTest::addColumn<bool>("tonausgabe");
         QTest::addColumn<bool>("deutsch");
@@ -88,21 +120,13 @@ private slots:
         QVERIFY(Protokoll::einrichten(u.o.pfad()));
         const auto zurueck = qScopeGuard([] {
             Protokoll::beenden();
-            if (auto* f = vyk_einstellungen::wenn_offen()) {
-                f->close();
-                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            }
+            schliesse_einstellungen();
         });
-        vyk_einstellungen* f = vyk_einstellungen::zeige();
-        QVERIFY(f);
-        KORVANE_WARTE_GEZEIGT(f);
-        f->steuerelement<QStackedWidget>(QStringLiteral("tp_einstellungen_pp"))->setCurrentIndex(1);
-        QTest::mouseClick(f->rb_ton_bei_spieler_nachricht_tx(2), Qt::LeftButton);
-        auto* test = f->steuerelement<QPushButton>(QStringLiteral("pb_test_ton"));
-        auto* ergebnis = f->steuerelement<QLabel>(QStringLiteral("la_test_ton_ergebnis"));
-        QVERIFY(test && ergebnis);
-        QVERIFY(test->isEnabled());
-        QVERIFY(ergebnis->text().isEmpty());
+        QPushButton* test = nullptr;
+        QLabel* ergebnis = nullptr;
+        zeige_ton_test(test, ergebnis);
+        if (QTest::currentTestFailed())
+            return;
         QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
         QStringList boxen;
         bei_dialog antwort([&boxen](QWidget* dialog) {
@@ -159,6 +183,48 @@ private slots:
         QVERIFY2(inhalt.count(QStringLiteral("Test der Sprachausgabe: ") + bericht) == 2, qPrintable(inhalt));
         if (!gesprochen)
             QVERIFY2(inhalt.count(nicht_gesprochen(ansage)) == 2, qPrintable(inhalt));
+    }
+
+    // The test as a player tries it with a service that did not run, then started and left its
+    // first client hanging: the first click names the missing service; the click after the pause
+    // says, once the text's time is over, that the service does not answer; the click after the
+    // next pause is spoken on a new connection. The window answers throughout.
+    void einstellungen_test_nach_haengender_verbindung()
+    {
+        NUR_IM_EIGENEN_PROZESS();
+        using ursache = sprach_ausgabe::ursache;
+        sprach_umgebung u{sprach_server::art::weist_ab};
+        QVERIFY(u.server.lauscht());
+        const auto zurueck = qScopeGuard(&schliesse_einstellungen);
+        QPushButton* test = nullptr;
+        QLabel* ergebnis = nullptr;
+        zeige_ton_test(test, ergebnis);
+        if (QTest::currentTestFailed())
+            return;
+        const QString laeuft = QString::fromUtf16(ein::k_test_laeuft);
+        antwort_messung messung;
+        QElapsedTimer seit_dem_fehler;
+        const auto versuche = [&](const QString& bericht) {
+            if (seit_dem_fehler.isValid())
+                QTest::qWait(int(std::max<qint64>(0, sprach_ausgabe::k_pause_nach_fehler.count() + 200 - seit_dem_fehler.elapsed())));
+            QTest::mouseClick(test, Qt::LeftButton);
+            QCOMPARE(ergebnis->text(), laeuft);
+            QTRY_VERIFY2_WITH_TIMEOUT(ergebnis->text() != laeuft, "keine Antwort neben dem Knopf", k_warte_ms);
+            seit_dem_fehler.start();
+            QCOMPARE(ergebnis->text(), bericht);
+        };
+        versuche(nicht(ursache::kein_dienst));
+        if (QTest::currentTestFailed())
+            return;
+        u.server.neu_starten(sprach_server::art::haengt_erste_dann_spricht);
+        versuche(nicht(ursache::keine_antwort));
+        if (QTest::currentTestFailed())
+            return;
+        versuche(QStringLiteral("Gesprochen."));
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(u.server.texte(), QStringList{QStringLiteral("Nachricht von Spieler x y z")});
+        QVERIFY2(messung.groesste_luecke() < k_antwort_ms, qPrintable(QString::number(messung.groesste_luecke())));
     }
 };
 

@@ -696,9 +696,10 @@ private slots:
         lauf.start(QCoreApplication::applicationFilePath(), {});
         KORVANE_WARTE_AUF_KIND(lauf, 120000);
         const QString ausgabe = QString::fromUtf8(lauf.readAll());
-        QVERIFY2(lauf.exitStatus() == QProcess::NormalExit && lauf.exitCode() == 0, qPrintable(ausgabe));
-        QVERIFY2(ausgabe.contains(QStringLiteral("beide Seiten geladen")), qPrintable(ausgabe));
-        QVERIFY2(!ausgabe.contains(QStringLiteral("WebEnginePage still not deleted")), qPrintable(ausgabe));
+        KORVANE_VERIFY_GANZ(lauf.exitStatus() == QProcess::NormalExit && lauf.exitCode() == 0,
+                            kind_ende_bericht(lauf.exitStatus() == QProcess::CrashExit, lauf.exitCode(), ausgabe));
+        KORVANE_VERIFY_GANZ(ausgabe.contains(QStringLiteral("beide Seiten geladen")), ausgabe);
+        KORVANE_VERIFY_GANZ(!ausgabe.contains(QStringLiteral("WebEnginePage still not deleted")), ausgabe);
     }
 
     void planer_fenster_oeffnet_und_nimmt_nur_datenlinks()
