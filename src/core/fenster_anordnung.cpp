@@ -234,4 +234,128 @@ std::optional<QPoint> naechster_platz(QSize groesse, const QList<QPoint>& von, c
     return bester;
 }
 
+namespace {
+
+// `r` moved into `raum`, at its top left edge on a side where it is larger.
+QRect im_raum(QRect r, const QRect& raum)
+{
+    r.moveLeft(std::max(raum.left(), std::min(r.left(), raum.right() + 1 - r.width())));
+    r.moveTop(std::max(raum.top(), std::min(r.top(), raum.bottom() + 1 - r.height())));
+    return r;
+}
+
+}
+
+std::optional<wachs_platz> beim_wachsen(const QRect& alt, const QRect& eigen, const QRect& raum, const QList<hindernis>& hindernisse,
+                                        const QList<QRect>& schonen)
+{
+    const QSize g = eigen.size();
+    const auto schwer_bei = [](const QRect& r, const QList<hindernis>& h) { return int(schwerste(bedeckt(r, h))); };
+    const QPoint bester = platz_fuer(g, alt.topLeft(), raum, hindernisse);
+    if (schwer_bei(QRect(bester, g), hindernisse) <= int(art::fenster))
+        return std::nullopt;
+    // What it may cover where it stays: no more than where it stood, and never what must stay
+    // free or another window (where it stood so for want of room, it gets out now). One that
+    // shrinks where it stood over a page's tab strip or "?" button for want of room, and over
+    // nothing heavier, covers no more of them at a corner it keeps than before: it keeps one
+    // there, rather than leap onto the controls the page that shows has beside it.
+    const bool schrumpft = g != alt.size() && g.width() <= alt.width() && g.height() <= alt.height();
+    const bool ueber_reiter = schrumpft && schwer_bei(alt, hindernisse) == int(art::reiter);
+    const int grenze = ueber_reiter ? int(art::reiter) : std::max(schwer_bei(alt, hindernisse), int(art::bedienelement));
+    // The places of the frame at its new size that keep one of its corners where it was.
+    const QList<QPoint> anker{alt.topLeft(), QPoint(alt.right() + 1 - g.width(), alt.top()), QPoint(alt.left(), alt.bottom() + 1 - g.height()),
+                              QPoint(alt.right() + 1 - g.width(), alt.bottom() + 1 - g.height())};
+    const int weite = std::max(g.width(), g.height());
+    const auto in_reichweite = [&](QPoint p) {
+        return std::any_of(anker.begin(), anker.end(), [&](QPoint a) { return weg(p, a) <= weite; });
+    };
+    QList<QRect> ecken;
+    for (const QPoint a : anker)
+        ecken << im_raum(QRect(a, g), raum);
+    // The corner the window's own growing kept first.
+    if (const auto e = std::find(ecken.begin(), ecken.end(), im_raum(eigen, raum)); e != ecken.end())
+        std::rotate(ecken.begin(), e, e + 1);
+    QList<QPoint> von;
+    for (const QRect& e : std::as_const(ecken))
+        von << e.topLeft();
+    // Where the screen has no place clear of the pages' tab strips and "?" buttons, over one of
+    // them near where it stood rather than far away.
+    const int tiefste = schwer_bei(QRect(bester, g), hindernisse) <= int(art::reiter) ? int(art::reiter) : int(art::bedienelement);
+    // Each step with what to spare besides: the controls of an open window of the menu first.
+    QList<hindernis> mit_schonen = hindernisse;
+    for (const QRect& r : schonen)
+        mit_schonen.append({r, art::fenster});
+    const QList<const QList<hindernis>*> stufen = schonen.isEmpty() ? QList<const QList<hindernis>*>{&hindernisse}
+                                                                      : QList<const QList<hindernis>*>{&mit_schonen, &hindernisse};
+    if (ueber_reiter) {
+        // Of the corners, the one that covers least; it stands there while it does not change.
+        for (const QList<hindernis>* h : stufen) {
+            std::optional<QRect> leichteste;
+            for (const QRect& e : std::as_const(ecken))
+                if (schwer_bei(e, *h) >= grenze && (!leichteste || bedeckt(e, hindernisse) < bedeckt(*leichteste, hindernisse)))
+                    leichteste = e;
+            if (leichteste)
+                return wachs_platz{leichteste->topLeft(), true};
+        }
+    }
+    for (const QList<hindernis>* h : stufen) {
+        for (const QRect& e : std::as_const(ecken))
+            if (schwer_bei(e, *h) >= grenze)
+                return wachs_platz{e.topLeft()};
+        for (int so = grenze; so >= tiefste; --so)
+            if (const std::optional<QPoint> p = naechster_platz(g, von, raum, *h, art(so)); p && in_reichweite(*p))
+                return wachs_platz{*p};
+    }
+    for (int so = int(art::bedienelement); so >= tiefste; --so)
+        if (const std::optional<QPoint> p = naechster_platz(g, von, raum, hindernisse, art(so)))
+            return wachs_platz{*p};
+    return wachs_platz{bester};
+}
+
+QList<std::optional<QPoint>> in_der_zeile(const QList<QRect>& gewuenscht, const QList<QRect>& jetzt, const QRect& frei, const QList<QRect>& sperren)
+{
+    const qsizetype n = gewuenscht.size();
+    QList<std::optional<QPoint>> plaetze(n);
+    QList<QRect> belegt = sperren;
+    const auto frei_fuer = [&](const QRect& r) {
+        return frei.contains(r) && std::none_of(belegt.begin(), belegt.end(), [&](const QRect& b) { return b.intersects(r); });
+    };
+    // Those whose places are clear stay there.
+    for (qsizetype i = 0; i < n; ++i)
+        if (frei_fuer(gewuenscht.at(i)))
+            plaetze[i] = gewuenscht.at(i).topLeft();
+    for (qsizetype i = 0; i < n; ++i)
+        if (plaetze.at(i))
+            belegt << gewuenscht.at(i);
+    // The others that stand in the line where that is clear stay there.
+    for (qsizetype i = 0; i < n; ++i) {
+        const QRect j = jetzt.value(i);
+        if (plaetze.at(i) || j.isEmpty() || j.top() != gewuenscht.at(i).top() || j.size() != gewuenscht.at(i).size() || !frei_fuer(j))
+            continue;
+        plaetze[i] = j.topLeft();
+        belegt << j;
+    }
+    // The others, in their order, each to the nearest clear place along its line: beside one of
+    // the rectangles it meets there, or at an edge of the room.
+    for (qsizetype i = 0; i < n; ++i) {
+        if (plaetze.at(i))
+            continue;
+        const QRect& g = gewuenscht.at(i);
+        std::vector<int> xs{frei.left(), frei.left() + frei.width() - g.width()};
+        for (const QRect& b : std::as_const(belegt))
+            if (b.top() <= g.bottom() && b.bottom() >= g.top()) {
+                xs.push_back(b.left() - g.width());
+                xs.push_back(b.left() + b.width());
+            }
+        std::optional<int> bester;
+        for (const int x : xs)
+            if (frei_fuer(QRect(QPoint(x, g.top()), g.size())) && (!bester || std::abs(x - g.left()) < std::abs(*bester - g.left())))
+                bester = x;
+        if (bester) {
+            plaetze[i] = QPoint(*bester, g.top());
+            belegt << QRect(plaetze.at(i)->x(), g.top(), g.width(), g.height());
+        }
+    }
+    return plaetze;
+}
 }

@@ -71,6 +71,38 @@ art schwerste(const bedeckung& b);
 // than `hoechstens`, the one nearest `von` (the frame's top left corner); none where there is none.
 std::optional<QPoint> naechster_platz(QSize groesse, QPoint von, const QRect& frei, const QList<hindernis>& hindernisse,
                                       art hoechstens);
+// A window whose frame stood at `alt` and is now of `groesse` (as its own growing left it: `eigen`,
+// where it keeps the corner that growing kept), on the free room `raum` beside `hindernisse`:
+// where its frame goes. It stays where it stands, grown from one of its corners (the one its own
+// growing kept first), while what it covers there weighs no more than what it covered before and
+// nothing of what must stay free, of the others or of the pages' strips; else it steps aside
+// within its own larger side's reach, to the nearest place that weighs no more, or, where none
+// within that reach does, to the nearest within it that spares those; only where none within its
+// reach does, it goes further, to the nearest place that does (where no place of the room spares
+// the pages' strips and "?" buttons, one over them only, within its reach where there is one).
+// One that shrinks where it stood over a page's strip or "?" button for want of room, over
+// nothing heavier, keeps the corner there that covers least (`behalten`: it stands there while it
+// does not change). With `schonen` (the controls of a window of the main window's menu that is
+// open), each step looks first for such a place that spares those as well, as near. None where
+// no place of the room is clear of what must stay free and of the others.
+struct wachs_platz {
+    QPoint platz;
+    bool behalten = false;
+};
+std::optional<wachs_platz> beim_wachsen(const QRect& alt, const QRect& eigen, const QRect& raum, const QList<hindernis>& hindernisse,
+                                        const QList<QRect>& schonen = {});
+
+// The windows of one line of the row at the top, each wanted at its frame in `gewuenscht` (all of
+// one top) and standing at its frame in `jetzt` (empty: nowhere yet): where each stands on that
+// line. Each whose wanted place is clear of `sperren` (what no window of the row may cover: the
+// parts that stay free, the other windows) and within `frei` goes there; each of the others
+// that stands in the line where that is clear of those stays; each of the rest, in their order,
+// goes to the nearest place along the line clear of all of them. One the line has no such place
+// for gets none. A window goes back to its wanted place once that is clear, and moves along the
+// line only to make room.
+QList<std::optional<QPoint>> in_der_zeile(const QList<QRect>& gewuenscht, const QList<QRect>& jetzt, const QRect& frei,
+                                          const QList<QRect>& sperren);
+
 // The same, nearest any of the corners `von` (a window that changes size, from the places that keep
 // each of its corners where it was).
 std::optional<QPoint> naechster_platz(QSize groesse, const QList<QPoint>& von, const QRect& frei, const QList<hindernis>& hindernisse,

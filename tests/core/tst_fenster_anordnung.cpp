@@ -13,6 +13,7 @@ using fenster_anordnung::platz_fuer;
 using fenster_anordnung::vorzug;
 
 Q_DECLARE_METATYPE(QList<hindernis>)
+Q_DECLARE_METATYPE(QList<QRect>)
 
 namespace {
 
@@ -187,6 +188,107 @@ private slots:
         QCOMPARE(schwerste(QRect(520, 250, 100, 100)), art::bedienelement);
         QCOMPARE(schwerste(QRect(120, 300, 100, 100)), art::anzeige);
         QCOMPARE(schwerste(QRect(100, 90, 100, 100)), art::frei_halten);
+    }
+
+    // A window that grows or shrinks where it stood at 400,200 (100 by 100) on a room 1000 by 600:
+    // grown from the corner its own growing kept where that is clear; where none of its corners is,
+    // within its own larger side's reach rather than at a place further away that covers less;
+    // shrunk where it stood over a page's tab strip, at a corner there; with an open menu window,
+    // at a corner that spares its controls where one does; none where no place is clear.
+    void beim_wachsen_data()
+    {
+        QTest::addColumn<QRect>("eigen");
+        QTest::addColumn<QList<hindernis>>("hindernisse");
+        QTest::addColumn<QList<QRect>>("schonen");
+        QTest::addColumn<QPoint>("platz"); // -1,-1 for none
+        QTest::addColumn<bool>("behalten");
+        const QRect hoeher(400, 200, 100, 150), niedriger(400, 200, 100, 60);
+        QTest::newRow("an der eigenen Ecke") << hoeher << QList<hindernis>{} << QList<QRect>{} << QPoint(400, 200) << false;
+        // Below it another window: grown upward from its lower corners.
+        QTest::newRow("an einer anderen Ecke") << hoeher << QList<hindernis>{{QRect(400, 320, 100, 50), art::fenster}} << QList<QRect>{}
+                                               << QPoint(400, 150) << false;
+        // It stood over a list only; all around it controls of another page, clear of them only
+        // far away (left of 150, right of 800): it stays within its reach, over those controls, at
+        // one of its corners.
+        QTest::newRow("in Reichweite") << hoeher
+                                       << QList<hindernis>{{QRect(380, 180, 200, 150), art::anzeige},
+                                                           {QRect(150, 0, 250, 600), art::bedienelement_sonst},
+                                                           {QRect(500, 0, 300, 600), art::bedienelement_sonst},
+                                                           {QRect(400, 0, 100, 200), art::bedienelement_sonst},
+                                                           {QRect(400, 300, 100, 300), art::bedienelement_sonst}}
+                                       << QList<QRect>{} << QPoint(400, 150) << false;
+        // Shrunk where it stood over a page's tab strip for want of room: it keeps its corner
+        // there (a place just above is clear of the strip), and stays while it does not change.
+        QTest::newRow("über dem Reiter geschrumpft") << niedriger << QList<hindernis>{{QRect(380, 260, 200, 20), art::reiter}}
+                                                     << QList<QRect>{} << QPoint(400, 200) << true;
+        // It stood over a control of the main window's page; below it a control of the open
+        // settings, which weighs less: grown upward, sparing that one too.
+        QTest::newRow("Menüfenster offen") << hoeher
+                                           << QList<hindernis>{{QRect(420, 220, 20, 20), art::bedienelement},
+                                                               {QRect(400, 320, 100, 20), art::bedienelement_sonst}}
+                                           << QList<QRect>{QRect(400, 320, 100, 20)} << QPoint(400, 150) << false;
+        QTest::newRow("kein freier Platz") << hoeher << QList<hindernis>{{QRect(0, 0, 1000, 600), art::frei_halten}} << QList<QRect>{}
+                                           << QPoint(-1, -1) << false;
+    }
+    void beim_wachsen()
+    {
+        QFETCH(QRect, eigen);
+        QFETCH(QList<hindernis>, hindernisse);
+        QFETCH(QList<QRect>, schonen);
+        QFETCH(QPoint, platz);
+        QFETCH(bool, behalten);
+        const QRect alt(400, 200, 100, 100);
+        const std::optional<fenster_anordnung::wachs_platz> p = fenster_anordnung::beim_wachsen(alt, eigen, QRect(0, 0, 1000, 600), hindernisse, schonen);
+        QCOMPARE(p ? p->platz : QPoint(-1, -1), platz);
+        if (p)
+            QCOMPARE(p->behalten, behalten);
+    }
+
+    // The row at the top, one line of three windows wanted at 100, 310 and 420 on a room 1000
+    // wide: each whose place is clear goes there; each of the others that stands in the line
+    // where that is clear stays; each of the rest goes to the nearest place along the line clear
+    // of what blocks and of the others; one the line has no place for gets none.
+    void in_der_zeile_data()
+    {
+        QTest::addColumn<QList<QRect>>("sperren");
+        QTest::addColumn<QList<QRect>>("jetzt"); // where each stands, empty for nowhere yet
+        QTest::addColumn<QList<int>>("links");   // each window's left edge, -1 for none
+        const QList<QRect> nirgends;
+        QTest::newRow("frei") << QList<QRect>{} << nirgends << QList<int>{100, 310, 420};
+        // Below the line: nothing it meets.
+        QTest::newRow("darunter") << QList<QRect>{QRect(100, 80, 300, 50)} << nirgends << QList<int>{100, 310, 420};
+        // Over the first one's left part: it goes to the nearest clear place, right of the third;
+        // the others stay.
+        QTest::newRow("über dem ersten") << QList<QRect>{QRect(0, 0, 150, 300)} << nirgends << QList<int>{720, 310, 420};
+        // In the gap between the second and the third and over the third's left edge: the third
+        // moves right beside it.
+        QTest::newRow("zwischen zweitem und drittem") << QList<QRect>{QRect(411, 0, 14, 300)} << nirgends << QList<int>{100, 310, 425};
+        // Over the second one's place: it goes to the nearest clear place, left of the first.
+        QTest::newRow("über dem zweiten") << QList<QRect>{QRect(330, 0, 60, 60)} << nirgends << QList<int>{100, 0, 420};
+        // The same, where it stands at the line's right end: it stays there.
+        QTest::newRow("bleibt, wo es steht") << QList<QRect>{QRect(330, 0, 60, 60)} << QList<QRect>{{}, QRect(800, 0, 100, 40), {}}
+                                             << QList<int>{100, 800, 420};
+        // Its place clear again: back there.
+        QTest::newRow("zurück") << QList<QRect>{} << QList<QRect>{{}, QRect(800, 0, 100, 40), {}} << QList<int>{100, 310, 420};
+        // The line holds only two beside it: the third gets none.
+        QTest::newRow("nur zwei") << QList<QRect>{QRect(380, 0, 620, 60)} << nirgends << QList<int>{100, 0, -1};
+        // What blocks the whole line: none.
+        QTest::newRow("keiner") << QList<QRect>{QRect(0, 0, 1000, 60)} << nirgends << QList<int>{-1, -1, -1};
+    }
+    void in_der_zeile()
+    {
+        QFETCH(QList<QRect>, sperren);
+        QFETCH(QList<QRect>, jetzt);
+        QFETCH(QList<int>, links);
+        const QList<QRect> gewuenscht{QRect(100, 0, 200, 50), QRect(310, 0, 100, 40), QRect(420, 0, 300, 50)};
+        const QList<std::optional<QPoint>> plaetze = fenster_anordnung::in_der_zeile(gewuenscht, jetzt, QRect(0, 0, 1000, 600), sperren);
+        QList<int> ist;
+        for (const std::optional<QPoint>& p : plaetze)
+            ist << (p ? p->x() : -1);
+        QCOMPARE(ist, links);
+        for (const std::optional<QPoint>& p : plaetze)
+            if (p)
+                QCOMPARE(p->y(), 0);
     }
 
     // Windows placed one after the other, each from the top right: down the screen's right edge

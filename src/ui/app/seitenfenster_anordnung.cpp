@@ -171,6 +171,46 @@ QRect rahmen_um(const QWidget* w, const QRect& geometrie)
                                            std::max(r.bottom(), k_mindest_rahmen.bottom())));
 }
 
+// The sizes the program gave a window over the game, the last one last. Under X11 the window
+// manager answers each of the program's resizes, often late and after the program's next one: an
+// answer that brings back an earlier size the widget takes for a moment, until the answer to the
+// last one comes. The layout reckons with the size it gave last, so that no place it finds for
+// the old size is given with that size, which would then be the window's for good.
+constexpr const char* k_groessen = "korvane_anordnung_groessen";
+constexpr qsizetype k_hoechstens_groessen = 16;
+
+// The program has given `w` the size it has now.
+void groesse_gegeben(QWidget* w)
+{
+    QVariantList l = w->property(k_groessen).toList();
+    if (l.isEmpty() || l.constLast().toSize() != w->size())
+        l.append(w->size());
+    while (l.size() > k_hoechstens_groessen)
+        l.removeFirst();
+    w->setProperty(k_groessen, l);
+}
+
+// The window system brought `w` the size it has now: one the program never gave is the
+// player's (or the window manager's own), and from now on the window's.
+void groesse_gemeldet(QWidget* w)
+{
+    const QVariantList l = w->property(k_groessen).toList();
+    if (std::none_of(l.begin(), l.end(), [&](const QVariant& v) { return v.toSize() == w->size(); }))
+        w->setProperty(k_groessen, QVariantList{w->size()});
+}
+
+// The size `w` is laid out at: the one the program gave it last, where the window system's
+// answer has brought back an earlier one; else the one it has.
+QSize groesse_von(const QWidget* w)
+{
+    const QVariantList l = w->property(k_groessen).toList();
+    if (!l.isEmpty() && std::any_of(l.begin(), l.end(), [&](const QVariant& v) { return v.toSize() == w->size(); }))
+        return l.constLast().toSize();
+    return w->size();
+}
+
+QRect geometrie_von(const QWidget* w) { return QRect(w->geometry().topLeft(), groesse_von(w)); }
+
 bool ist_hilfe_knopf(const QWidget* c)
 {
     const QString n = c->objectName();
@@ -323,19 +363,41 @@ struct reihen_rahmen {
     QRect rahmen;
     bool offen;
 };
+// The place of the window of the row `f` in the row (the window's top left corner): the one this
+// run gives it (built in for the screen and factor, or the one the player made its default). A
+// window of the row that closes keeps where it stood in its record, which is not its place in the
+// row where it stood aside.
+std::optional<QPoint> reihen_platz(fenster f)
+{
+    const auto n = satz_von(f);
+    if (!n)
+        return std::nullopt;
+    for (const auto* liste : {&Grund_funktionen::cl_default_fenster_daten, &Grund_funktionen::cl_fenster_daten})
+        if (const auto& s = liste->value(*n); s && s->width > 0)
+            return QPoint(int(s->left), int(s->top));
+    return std::nullopt;
+}
+
+// The frame a window of the row had as it last closed, about the window: its room is kept with it.
+QByteArray reihen_rand_name(fenster f) { return QByteArrayLiteral("korvane_anordnung_reihen_rand_") + QByteArray::number(int(f)); }
+
 QList<reihen_rahmen> reihe_von(const QWidget* w)
 {
     QList<reihen_rahmen> liste;
     for (const reihen_fenster& r : k_obere_reihe) {
         if (const QWidget* o = offenes_fenster(r.f); o && o->isVisible()) {
-            liste.append({r.f, rahmen_um(o, o->geometry()), true});
+            liste.append({r.f, rahmen_um(o, geometrie_von(o)), true});
             continue;
         }
-        const auto n = satz_von(r.f);
-        const auto& s = n ? Grund_funktionen::cl_fenster_daten.value(*n) : nullptr;
-        if (s && s->width > 0)
-            liste.append(
-                {r.f, rahmen_um(w, QRect(int(s->left), int(s->top), massstab::px(int(r.breite)), massstab::px(int(r.hoehe)))), false});
+        const std::optional<QPoint> p = reihen_platz(r.f);
+        if (!p)
+            continue;
+        const QRect g(*p, QSize(massstab::px(int(r.breite)), massstab::px(int(r.hoehe))));
+        const QVariantList rand = qApp ? qApp->property(reihen_rand_name(r.f)).toList() : QVariantList();
+        liste.append({r.f,
+                      rand.size() == 4 ? g.marginsAdded(QMargins(rand.at(0).toInt(), rand.at(1).toInt(), rand.at(2).toInt(), rand.at(3).toInt()))
+                                       : rahmen_um(w, g),
+                      false});
     }
     return liste;
 }
@@ -422,7 +484,7 @@ protected:
 
 }
 
-QRect rahmen_von(const QWidget* w) { return w ? rahmen_um(w, w->geometry()) : QRect(); }
+QRect rahmen_von(const QWidget* w) { return w ? rahmen_um(w, geometrie_von(w)) : QRect(); }
 
 // The windows of the main window's menu, open or where they open, with all their pages: the
 // colonisation and factions windows at their records' places, the settings centred over the main
@@ -507,6 +569,18 @@ namespace {
 
 qint64 schwer(const fenster_anordnung::bedeckung& b, art a) { return b.flaeche[int(a)]; }
 
+// Whether `w` stands where the layout last put it: else it stands where its own opening, its
+// growing or the player put it.
+bool steht_wie_angeordnet(const QWidget* w)
+{
+    const QVariant bei = w->property(k_angeordnet);
+    return bei.isValid() && bei.toRect().topLeft() == w->geometry().topLeft();
+}
+
+// Whether `w` has been laid out since it opened: one that has not waits for its own layout, which
+// looks where it stood before it closed, and no other's layout moves it before that.
+bool gelegt(const QWidget* w) { return w->property(k_angeordnet).isValid(); }
+
 // Clear of the main window's parts that stay free, its pages' tab strips and "?" buttons and the
 // other windows over the game.
 bool frei(const fenster_anordnung::bedeckung& b)
@@ -526,8 +600,10 @@ struct ziel {
 // What the window `w` (the participant `f`) must weigh: the main window's parts and the windows
 // of its menu, the frames the other windows have or that `anders` gives them (not those in
 // `ohne`); the windows in `leicht` weigh as the main window's controls.
+// With `ohne_reihe`, the windows of the row the program places and the row's room are left out:
+// the row lays those out together.
 QList<hindernis> hindernisse_fuer(const QWidget* w, fenster f, const QHash<const QWidget*, QRect>& anders,
-                                  const QList<const QWidget*>& leicht, const QSet<const QWidget*>& ohne)
+                                  const QList<const QWidget*>& leicht, const QSet<const QWidget*>& ohne, bool ohne_reihe = false)
 {
     const QWidget* haupt = haupt_fenster();
     QList<hindernis> hindernisse = haupt_hindernisse(haupt);
@@ -537,9 +613,13 @@ QList<hindernis> hindernisse_fuer(const QWidget* w, fenster f, const QHash<const
         const QWidget* o = offenes_fenster(g);
         if (g == f || !o || !o->isVisible() || ohne.contains(o))
             continue;
+        if (ohne_reihe && in_der_oberen_reihe(g) && !vom_spieler_gelegt(o, satz_von(g)))
+            continue;
         const QRect r = anders.contains(o) ? anders.value(o) : rahmen_von(o);
         hindernisse.append({r, leicht.contains(o) ? art::bedienelement : art::fenster});
     }
+    if (ohne_reihe)
+        return hindernisse;
     // The row's room, gaps included, is its own: the others keep out of it also where its windows
     // are closed; a window of the row keeps clear of the places of the others of it.
     if (!in_der_oberen_reihe(f)) {
@@ -576,6 +656,92 @@ int abstand_zu(const QRect& r, const QRect& z)
     return std::max({0, z.left() - r.right() - 1, r.left() - z.right() - 1, z.top() - r.bottom() - 1, r.top() - z.bottom() - 1});
 }
 
+// Where the frame `rahmen` of the window of the row `f` (the window within it at `innen`) wants to
+// stand at its own place: there, or, where it meets the main window there (the row laid into the
+// main window on a small screen, a title bar higher than the places reckon with, the main window
+// dragged up), just below its menu bar. The row laid into the main window below its menu bar is reckoned from the main
+// window's design place: it goes up or down to the menu bar's real lower edge, as one row, each
+// line as far below the first as the places put it. Reckoned from the places alone, not from where
+// the window stands now (under a window manager that answers late that may be a place it reported
+// for an earlier request, or where the row already stands below the menu bar), and with this
+// window's title bar as the window manager draws it (the row's windows are framed alike; desktops
+// draw 20 to 40 pixels), not with the least height.
+QPoint reihen_wunsch(fenster f, const QRect& rahmen, QPoint innen)
+{
+    QPoint wunsch = rahmen.topLeft();
+    const QWidget* haupt = haupt_fenster();
+    if (!haupt || !rahmen.intersects(rahmen_von(haupt)))
+        return wunsch;
+    std::optional<int> reihe_oben, eigene_oben;
+    for (const reihen_fenster& r : k_obere_reihe)
+        if (const auto n = satz_von(r.f); n)
+            if (const auto& s = Grund_funktionen::cl_fenster_daten.value(*n); s && s->width > 0) {
+                const int oben = int(s->top) - innen.y();
+                reihe_oben = std::min(reihe_oben.value_or(oben), oben);
+                if (r.f == f)
+                    eigene_oben = oben;
+            }
+    const auto* mw = qobject_cast<const QMainWindow*>(haupt);
+    const QWidget* leiste = mw ? mw->menuWidget() : nullptr;
+    if (leiste && leiste->isVisible() && reihe_oben && eigene_oben)
+        wunsch.setY(leiste->mapToGlobal(QPoint(0, leiste->height())).y() + *eigene_oben - *reihe_oben);
+    return wunsch;
+}
+
+// The frame's top left corner of the window of the row `f` (the one `w`, its frame wanted at
+// `gewuenscht`), with the row laid out together: each of its open windows the program places at
+// its place in its line where that is clear of the parts that stay free, the tab strips and "?"
+// buttons of the pages and the other windows (those the player placed among them); each of the
+// others at the nearest place along its line clear of those and of the others of the row. The
+// room of those closed moves none. The same windows, sizes and
+// places of the others always give the same places, however the row stood before: a window of the
+// row that made room goes back once its place is clear. None where its line does not hold it.
+std::optional<QPoint> in_der_reihe(const QWidget* w, fenster f, const QRect& gewuenscht, const QHash<const QWidget*, QRect>& anders,
+                                   const QList<const QWidget*>& leicht, const QSet<const QWidget*>& ohne, const QRect& raum)
+{
+    // Each with its wanted frame and the frame it stands at where the layout put it there.
+    struct platz {
+        fenster f;
+        QRect wunsch, jetzt;
+    };
+    const auto steht = [](const QWidget* o) { return steht_wie_angeordnet(o) ? rahmen_von(o) : QRect(); };
+    QList<platz> reihe;
+    for (const reihen_fenster& r : k_obere_reihe) {
+        if (r.f == f) {
+            reihe.append({f, gewuenscht, steht(w)});
+            continue;
+        }
+        if (const QWidget* o = offenes_fenster(r.f); o && o->isVisible()) {
+            if (vom_spieler_gelegt(o, satz_von(r.f)))
+                continue;
+            const QVariant e = o->property(k_eigener_platz);
+            const QPoint eigen = reihen_platz(r.f).value_or(e.isValid() ? e.toPoint() : o->geometry().topLeft());
+            const QRect ro = rahmen_um(o, QRect(eigen, groesse_von(o)));
+            reihe.append({r.f, QRect(reihen_wunsch(r.f, im_raum(ro, raum), eigen - ro.topLeft()), ro.size()), steht(o)});
+        }
+    }
+    QList<QRect> sperren;
+    for (const hindernis& h : hindernisse_fuer(w, f, anders, leicht, ohne, true))
+        if (int(h.was) <= int(art::reiter))
+            sperren << h.rahmen;
+    // The line of `f`: the row's windows wanted at its top, in their order along it.
+    QList<platz> zeile;
+    for (const platz& e : std::as_const(reihe))
+        if (e.wunsch.top() == gewuenscht.top())
+            zeile.append(e);
+    std::stable_sort(zeile.begin(), zeile.end(), [](const platz& a, const platz& b) { return a.wunsch.left() < b.wunsch.left(); });
+    QList<QRect> rahmen, jetzt;
+    for (const platz& e : std::as_const(zeile)) {
+        rahmen << e.wunsch;
+        jetzt << e.jetzt;
+    }
+    const QList<std::optional<QPoint>> plaetze = fenster_anordnung::in_der_zeile(rahmen, jetzt, raum, sperren);
+    for (qsizetype i = 0; i < zeile.size(); ++i)
+        if (zeile.at(i).f == f)
+            return plaetze.at(i);
+    return std::nullopt;
+}
+
 // Where the window `w` (the participant `f`) would go beside the frames the other windows have,
 // or that `anders` gives them, at the size `groesse` (its own where invalid). The wish and the
 // preference are the window's own; `von` (the window's top left corner) is wished for instead of
@@ -584,10 +750,13 @@ std::optional<ziel> ziel_fuer(const QWidget* w, fenster f, const QHash<const QWi
                               const QList<const QWidget*>& leicht = {}, QSize groesse = {},
                               const QSet<const QWidget*>& ohne = {}, std::optional<QPoint> von = std::nullopt)
 {
-    const QPoint eigen = von                                            ? *von
+    // A window of the row wants its place in the row always: the row is laid out from its places.
+    const std::optional<QPoint> in_reihe = in_der_oberen_reihe(f) ? reihen_platz(f) : std::nullopt;
+    const QPoint eigen = in_reihe                                           ? *in_reihe
+                         : von                                              ? *von
                          : w->property(k_eigener_platz).isValid() ? w->property(k_eigener_platz).toPoint()
                                                                        : w->geometry().topLeft();
-    const QRect rahmen = rahmen_um(w, QRect(eigen, groesse.isValid() ? groesse : w->size()));
+    const QRect rahmen = rahmen_um(w, QRect(eigen, groesse.isValid() ? groesse : groesse_von(w)));
     const QPoint innen = eigen - rahmen.topLeft();
 
     const std::optional<QRect> raum_des_schirms = raum_fuer(rahmen);
@@ -617,41 +786,20 @@ std::optional<ziel> ziel_fuer(const QWidget* w, fenster f, const QHash<const QWi
         wahl = fenster_anordnung::vorzug::oben_rechts;
     else if (f == fenster::prospektor && haupt)
         wunsch = QPoint(rahmen_von(haupt).right() + 1, raum.bottom() + 1 - rahmen.height());
-    else if (haupt && in_der_oberen_reihe(f) && rahmen.intersects(rahmen_von(haupt))) {
-        // The row laid into the main window below its menu bar, reckoned from the main window's
-        // design place: it goes up or down to the menu bar's real lower edge, as one row, each
-        // line as far below the first as the places put it. Reckoned from the places alone, not
-        // from where the window stands now (under a window manager that answers late that may be
-        // a place it reported for an earlier request, or where the row already stands below the
-        // menu bar), and with this window's title bar as the window manager draws it (the row's
-        // windows are framed alike; desktops draw 20 to 40 pixels), not with the least height.
-        std::optional<int> reihe_oben, eigene_oben;
-        for (const reihen_fenster& r : k_obere_reihe)
-            if (const auto n = satz_von(r.f); n)
-                if (const auto& s = Grund_funktionen::cl_fenster_daten.value(*n); s && s->width > 0) {
-                    const int oben = int(s->top) - innen.y();
-                    reihe_oben = std::min(reihe_oben.value_or(oben), oben);
-                    if (r.f == f)
-                        eigene_oben = oben;
-                }
-        const auto* mw = qobject_cast<const QMainWindow*>(haupt);
-        const QWidget* leiste = mw ? mw->menuWidget() : nullptr;
-        if (leiste && leiste->isVisible() && reihe_oben && eigene_oben && *reihe_oben > rahmen_von(haupt).top())
-            wunsch.setY(leiste->mapToGlobal(QPoint(0, leiste->height())).y() + *eigene_oben - *reihe_oben);
-    }
-    const auto frei_bei = [&](QPoint p) { return frei(fenster_anordnung::bedeckt(QRect(p, rahmen.size()), hindernisse)); };
+    else if (in_der_oberen_reihe(f))
+        // On the screen with its frame, as the window opens there.
+        wunsch = reihen_wunsch(f, im_raum(rahmen, raum), innen);
     std::optional<QPoint> platz;
     // The row has its room, laid into the main window below its menu bar where the screen has no
-    // room above it: a window of the row stays at its place while that is clear of the parts that
-    // stay free and of the others; else it stays in its line, beside the others of the row, where
-    // that line has a free place.
+    // room above it: its windows stand at their places while those are clear of the parts that
+    // stay free and of the others, else in their line beside what stands there, all of it laid
+    // out together.
     if (in_der_oberen_reihe(f)) {
-        const QRect zeile(raum.left(), std::max(raum.top(), wunsch.y()), raum.width(), rahmen.height());
-        if (raum.contains(QRect(wunsch, rahmen.size())) && frei_bei(wunsch))
-            platz = wunsch;
-        else if (raum.contains(zeile))
-            if (const QPoint in_zeile = fenster_anordnung::platz_fuer(rahmen.size(), wunsch, zeile, hindernisse); frei_bei(in_zeile))
-                platz = in_zeile;
+        platz = in_der_reihe(w, f, QRect(wunsch, rahmen.size()), anders, leicht, ohne, raum);
+        // Where its line has no place for it, one that stands clear elsewhere stays there.
+        if (const QRect r = rahmen_von(w); !platz && steht_wie_angeordnet(w) && r.size() == rahmen.size() && raum.contains(r)
+                                                && frei(fenster_anordnung::bedeckt(r, hindernisse)))
+            platz = r.topLeft();
     }
     // The system's bio window from either side of "Interessante Planeten": the clearer place, of
     // two as clear the one nearer the row.
@@ -675,80 +823,59 @@ std::optional<ziel> ziel_fuer(const QWidget* w, fenster f, const QHash<const QWi
 }
 
 
-// Whether `w` stands where the layout last put it: else it stands where its own opening, its
-// growing or the player put it.
-bool steht_wie_angeordnet(const QWidget* w)
-{
-    const QVariant bei = w->property(k_angeordnet);
-    return bei.isValid() && bei.toRect().topLeft() == w->geometry().topLeft();
-}
 
+// `w` at `platz` with the size `groesse`, else with the size the layout reckoned with: never with
+// one an answer of the window system has brought back for a moment.
 void setze_platz(QWidget* w, QPoint platz, QSize groesse = {})
 {
-    w->setProperty(k_angeordnet, QRect(platz, groesse.isValid() ? groesse : w->size()));
-    if (groesse.isValid() && groesse != w->size()) {
-        w->setGeometry(QRect(platz, groesse));
+    const QSize soll = groesse.isValid() ? groesse : groesse_von(w);
+    w->setProperty(k_angeordnet, QRect(platz, soll));
+    if (auto* p = qobject_cast<Anzeige_prospektor*>(w)) {
+        if (soll != w->size())
+            w->resize(soll);
+        if (platz != w->geometry().topLeft())
+            p->angeordnet_bei(platz);
         return;
     }
-    if (platz == w->geometry().topLeft())
-        return;
-    if (auto* p = qobject_cast<Anzeige_prospektor*>(w))
-        p->angeordnet_bei(platz);
-    else
-        w->setGeometry(QRect(platz, w->size()));
+    if (soll != w->size() || platz != w->geometry().topLeft())
+        w->setGeometry(QRect(platz, soll));
 }
 
 // A window that shrank over a page's tab strip or "?" button and kept a corner there: its geometry
 // then. It stands there while it does not change.
 constexpr const char* k_ueber_reiter_behalten = "korvane_anordnung_ueber_reiter_behalten";
 
+// The controls of the windows of the main window's menu that are open, as they stand.
+QList<QRect> offene_menue_bedienelemente()
+{
+    QList<hindernis> liste;
+    for (const QWidget* m : {static_cast<const QWidget*>(kolonisations_fenster::wenn_offen()), static_cast<const QWidget*>(Fraktionswindow::wenn_offen()),
+                             static_cast<const QWidget*>(vyk_einstellungen::wenn_offen()), static_cast<const QWidget*>(vyk_fensterdaten::wenn_offen()),
+                             static_cast<const QWidget*>(AboutWindow::wenn_offen())})
+        if (m && m->isVisible())
+            bedienelemente_sonst(m, liste);
+    QList<QRect> r;
+    for (const hindernis& h : std::as_const(liste))
+        r << h.rahmen;
+    return r;
+}
+
 // The window `w` (the participant `f`), laid out at `vorher`, has grown or shrunk with its rows:
-// it stays where it stands and grows from there, from the corner its own growing kept or from
-// another toward where the room is, while what it covers there weighs no more than what it covered
-// before (and nothing of what must stay free, of the others or of the pages' tab strips and "?"
-// buttons); else it steps aside within its own size's reach, to the nearest place that weighs no
-// more, or, where none within that reach does, to the nearest within it that spares those; only
-// where none within its reach does, it goes further, to the nearest place that does (where no
-// place of the screen spares the pages' strips and buttons, one over them only, within its reach
-// where there is one). The system's bio window goes beside the row the pointer is on now, or as
-// near it as a clear place is. The others stay where they are.
+// it stays where it stands, grown from one of its corners, or steps aside within its own size's
+// reach, as `fenster_anordnung::beim_wachsen` finds, sparing the controls of an open window of the
+// menu where it can as it spares them without one. The system's bio window goes beside the row the
+// pointer is on now, or as near it as a clear place is. The others stay where they are.
 // False where no place is clear of the parts that stay free and of the others: then it is laid
 // out anew, where the others may make room.
 bool wachsen(QWidget* w, fenster f, const QRect& vorher)
 {
     const QRect alt = rahmen_um(w, vorher);
-    const QRect neu = rahmen_um(w, w->geometry());
+    const QRect neu = rahmen_um(w, geometrie_von(w));
     const QPoint innen = w->geometry().topLeft() - neu.topLeft();
     const std::optional<QRect> raum = raum_fuer(alt);
     if (!raum)
         return false;
     const QList<hindernis> hindernisse = hindernisse_fuer(w, f, {}, {}, {});
-    const QSize g = neu.size();
-    const auto schwer_bei = [&](const QRect& r) { return int(fenster_anordnung::schwerste(fenster_anordnung::bedeckt(r, hindernisse))); };
-    const QPoint bester = fenster_anordnung::platz_fuer(g, alt.topLeft(), *raum, hindernisse);
-    if (schwer_bei(QRect(bester, g)) <= int(art::fenster))
-        return false;
-    // What it may cover where it stays: no more than where it stood, and never what must stay
-    // free or another window (where it stood so for want of room, it gets out now). One that
-    // shrinks where it stood over a page's tab strip or "?" button for want of room, and over
-    // nothing heavier, covers no more of them at a corner it keeps than before: it keeps one
-    // there, rather than leap onto the controls the page that shows has beside it.
-    const bool schrumpft = g != alt.size() && g.width() <= alt.width() && g.height() <= alt.height();
-    const bool ueber_reiter = schrumpft && schwer_bei(alt) == int(art::reiter);
-    const int grenze = ueber_reiter ? int(art::reiter) : std::max(schwer_bei(alt), int(art::bedienelement));
-    // The places of the frame at its new size that keep one of its corners where it was.
-    const QList<QPoint> anker{alt.topLeft(), QPoint(alt.right() + 1 - g.width(), alt.top()), QPoint(alt.left(), alt.bottom() + 1 - g.height()),
-                              QPoint(alt.right() + 1 - g.width(), alt.bottom() + 1 - g.height())};
-    const int weite = std::max(g.width(), g.height());
-    const auto in_reichweite = [&](QPoint p) {
-        return std::any_of(anker.begin(), anker.end(), [&](QPoint a) { return std::hypot(double(p.x() - a.x()), double(p.y() - a.y())) <= weite; });
-    };
-    QList<QRect> ecken;
-    for (const QPoint a : anker)
-        ecken << im_raum(QRect(a, g), *raum);
-    // The corner the window's own growing kept first.
-    if (const auto eigene = std::find(ecken.begin(), ecken.end(), im_raum(neu, *raum)); eigene != ecken.end())
-        std::rotate(ecken.begin(), eigene, eigene + 1);
     // The system's bio window changes its size as the pointer goes to another row: it goes beside
     // that row, or as near it as a place is clear (it shows what the pointer points at: where it
     // stood matters less than where the pointer is).
@@ -757,53 +884,46 @@ bool wachsen(QWidget* w, fenster f, const QRect& vorher)
             setze_platz(w, z->platz + z->innen);
             return true;
         }
-    if (ueber_reiter) {
-        // Of the corners, the one that covers least; it stands there while it does not change.
-        std::optional<QRect> leichteste;
-        for (const QRect& e : std::as_const(ecken))
-            if (schwer_bei(e) >= grenze
-                && (!leichteste || fenster_anordnung::bedeckt(e, hindernisse) < fenster_anordnung::bedeckt(*leichteste, hindernisse)))
-                leichteste = e;
-        if (leichteste) {
-            setze_platz(w, leichteste->topLeft() + innen);
-            w->setProperty(k_ueber_reiter_behalten, QRect(leichteste->topLeft() + innen, w->size()));
-            return true;
-        }
-    }
-    for (const QRect& e : std::as_const(ecken))
-        if (schwer_bei(e) >= grenze) {
-            setze_platz(w, e.topLeft() + innen);
-            return true;
-        }
-    QList<QPoint> von;
-    for (const QRect& e : std::as_const(ecken))
-        von << e.topLeft();
-    // Where the screen has no place clear of the pages' tab strips and "?" buttons, over one of
-    // them near where it stood rather than far away.
-    const int tiefste = schwer_bei(QRect(bester, g)) <= int(art::reiter) ? int(art::reiter) : int(art::bedienelement);
-    for (int so = grenze; so >= tiefste; --so)
-        if (const std::optional<QPoint> p = fenster_anordnung::naechster_platz(g, von, *raum, hindernisse, art(so)); p && in_reichweite(*p)) {
-            setze_platz(w, *p + innen);
-            return true;
-        }
-    for (int so = int(art::bedienelement); so >= tiefste; --so)
-        if (const std::optional<QPoint> p = fenster_anordnung::naechster_platz(g, von, *raum, hindernisse, art(so))) {
-            setze_platz(w, *p + innen);
-            return true;
-        }
-    setze_platz(w, bester + innen);
+    // The controls of the windows of the menu the player works in now are spared within its reach
+    // where they can be.
+    const std::optional<fenster_anordnung::wachs_platz> p =
+        fenster_anordnung::beim_wachsen(alt, neu, *raum, hindernisse, offene_menue_bedienelemente());
+    if (!p)
+        return false;
+    setze_platz(w, p->platz + innen);
+    if (p->behalten)
+        w->setProperty(k_ueber_reiter_behalten, QRect(p->platz + innen, groesse_von(w)));
     return true;
+}
+
+// Not laid out since it opened: where `w` stands is its own place. Else a window first laid out by
+// another's layout (the main window's move that comes in as it opens, the row's as another of it
+// opens) would take the place that layout gave it for its own, and never go back from there.
+void eigenen_platz_merken(QWidget* w)
+{
+    if (!w->property(k_angeordnet).isValid() && !w->property(k_eigener_platz).isValid())
+        w->setProperty(k_eigener_platz, w->geometry().topLeft());
+}
+
+// The windows of the row the program placed, each where the row laid out together puts it now:
+// beside what the player moved into it, and back at its place once that is clear.
+void reihe_neu()
+{
+    for (const reihen_fenster& r : k_obere_reihe) {
+        QWidget* o = offenes_fenster(r.f);
+        if (!o || !o->isVisible() || vom_spieler_gelegt(o, satz_von(r.f)))
+            continue;
+        eigenen_platz_merken(o);
+        if (const std::optional<ziel> z = ziel_fuer(o, r.f))
+            setze_platz(o, z->platz + z->innen);
+    }
 }
 
 // Lays `w` out from its own place, as it opens; the windows in `ohne` are not weighed (they are
 // laid out after it).
 void anordnen_ab_eigenem_platz(QWidget* w, fenster f, const QSet<const QWidget*>& ohne)
 {
-    // Not laid out since it opened: where it stands is its own place. Else a window first laid
-    // out by another's layout (the main window's move that comes in as it opens) would take the
-    // place that layout gave it for its own, and never go back from there.
-    if (!w->property(k_angeordnet).isValid() && !w->property(k_eigener_platz).isValid())
-        w->setProperty(k_eigener_platz, w->geometry().topLeft());
+    eigenen_platz_merken(w);
     // The window's place at the size `g`: where it goes, the others the program placed that make
     // room for it, and whether it then covers nothing of the parts that stay free or of the others.
     struct versuch {
@@ -873,7 +993,8 @@ void anordnen_ab_eigenem_platz(QWidget* w, fenster f, const QSet<const QWidget*>
         }
         return v;
     };
-    std::optional<versuch> v = versuche(w->size());
+    const QSize groesse = groesse_von(w);
+    std::optional<versuch> v = versuche(groesse);
     if (!v)
         return;
     // The colonisation overlay and the system's bio window, which the player may size and whose
@@ -884,13 +1005,13 @@ void anordnen_ab_eigenem_platz(QWidget* w, fenster f, const QSet<const QWidget*>
     if (!v->frei && (f == fenster::mat_anzeige_kolonisation || f == fenster::bios_im_system)) {
         // A lower window stands free wherever a higher one does: the highest of the steps that
         // clears it, found by halving.
-        const int stufen = (w->height() - w->minimumHeight()) / k_hoehen_schritt;
-        const auto hoehe = [&](int n) { return w->height() - n * k_hoehen_schritt; };
+        const int stufen = (groesse.height() - w->minimumHeight()) / k_hoehen_schritt;
+        const auto hoehe = [&](int n) { return groesse.height() - n * k_hoehen_schritt; };
         std::optional<versuch> bester;
         int bei = 0;
         for (int von = 1, bis = stufen; von <= bis;) {
             const int mitte = (von + bis) / 2;
-            if (std::optional<versuch> kleiner = versuche(QSize(w->width(), hoehe(mitte))); kleiner && kleiner->frei) {
+            if (std::optional<versuch> kleiner = versuche(QSize(groesse.width(), hoehe(mitte))); kleiner && kleiner->frei) {
                 bester = kleiner;
                 bei = mitte;
                 bis = mitte - 1;
@@ -899,7 +1020,7 @@ void anordnen_ab_eigenem_platz(QWidget* w, fenster f, const QSet<const QWidget*>
             }
         }
         if (bester) {
-            setze_platz(w, bester->platz, QSize(w->width(), hoehe(bei)));
+            setze_platz(w, bester->platz, QSize(groesse.width(), hoehe(bei)));
             for (const auto& [o, p] : std::as_const(bester->auch))
                 setze_platz(o, p);
             return;
@@ -910,14 +1031,55 @@ void anordnen_ab_eigenem_platz(QWidget* w, fenster f, const QSet<const QWidget*>
         setze_platz(o, p);
 }
 
+// Where a window over the game belongs: where its own layout last put it (as it opened, grew or
+// shrank, opened again, or the main window moved) where that place was clear of what must stay
+// free, of the pages' tab strips and "?" buttons and of the others. A window moved from there to
+// make room for another goes back once that place is clear again.
+constexpr const char* k_heim = "korvane_anordnung_heim";
+
+void heim_merken(QWidget* w, fenster f)
+{
+    if (in_der_oberen_reihe(f) || f == fenster::bios_im_system || !w->isVisible() || vom_spieler_gelegt(w, satz_von(f)))
+        return;
+    const QRect r = rahmen_von(w);
+    const std::optional<QRect> raum = raum_fuer(r);
+    if (raum && raum->contains(r) && frei(fenster_anordnung::bedeckt(r, hindernisse_fuer(w, f, {}, {}, {}))))
+        w->setProperty(k_heim, geometrie_von(w));
+}
+
+
+// The windows the program moved to make room for another, each back where it belongs where that
+// is clear again: of what must stay free, of the pages' tab strips and "?" buttons, of the others
+// and of the controls of the windows of the menu that are open. At the size it had there.
+void heimkehren()
+{
+    const QList<QRect> menue = offene_menue_bedienelemente();
+    for (const fenster f : k_teilnehmer) {
+        QWidget* o = offenes_fenster(f);
+        if (!o || !o->isVisible() || in_der_oberen_reihe(f) || f == fenster::bios_im_system || vom_spieler_gelegt(o, satz_von(f))
+            || !steht_wie_angeordnet(o))
+            continue;
+        const QRect heim = o->property(k_heim).toRect();
+        if (heim.isEmpty() || heim.size() != groesse_von(o) || heim.topLeft() == o->geometry().topLeft())
+            continue;
+        const QRect r = rahmen_um(o, heim);
+        const std::optional<QRect> raum = raum_fuer(r);
+        if (!raum || !raum->contains(r) || !frei(fenster_anordnung::bedeckt(r, hindernisse_fuer(o, f, {}, {}, {})))
+            || std::any_of(menue.begin(), menue.end(), [&](const QRect& m) { return m.intersects(r); }))
+            continue;
+        setze_platz(o, heim.topLeft());
+    }
+}
+
 // A window the program placed that was left over another, over the parts that stay free or over a
 // page's tab strip or "?" button, for want of room, goes to the nearest place as clear as the
 // screen now lets it be, once one is clearer (another has shrunk or gone).
 void eingeklemmte_befreien()
 {
+    reihe_neu();
     for (const fenster f : k_teilnehmer) {
         QWidget* o = offenes_fenster(f);
-        if (!o || !o->isVisible() || vom_spieler_gelegt(o, satz_von(f)) || in_der_oberen_reihe(f))
+        if (!o || !o->isVisible() || vom_spieler_gelegt(o, satz_von(f)) || in_der_oberen_reihe(f) || !gelegt(o))
             continue;
         const QRect r = rahmen_von(o);
         const QList<hindernis> hindernisse = hindernisse_fuer(o, f, {}, {}, {});
@@ -926,7 +1088,7 @@ void eingeklemmte_befreien()
             continue;
         // One that shrank over a page's tab strip or "?" button and kept its corner there.
         if (schwer(bedeckt, art::frei_halten) == 0 && schwer(bedeckt, art::fenster) == 0
-            && o->property(k_ueber_reiter_behalten).toRect() == o->geometry())
+            && o->property(k_ueber_reiter_behalten).toRect() == geometrie_von(o))
             continue;
         const std::optional<QRect> raum = raum_fuer(r);
         if (!raum)
@@ -938,6 +1100,7 @@ void eingeklemmte_befreien()
         const std::optional<QPoint> naechst = fenster_anordnung::naechster_platz(r.size(), r.topLeft(), *raum, hindernisse, erreichbar);
         setze_platz(o, (naechst ? *naechst : bester) + (o->geometry().topLeft() - r.topLeft()));
     }
+    heimkehren();
 }
 
 // The windows the program placed, laid out anew beside the main window where it stands now, in
@@ -948,7 +1111,7 @@ void neben_dem_hauptfenster_neu()
     QSet<const QWidget*> ohne;
     for (const fenster f : k_teilnehmer) {
         QWidget* o = offenes_fenster(f);
-        if (!o || !o->isVisible() || vom_spieler_gelegt(o, satz_von(f)))
+        if (!o || !o->isVisible() || vom_spieler_gelegt(o, satz_von(f)) || !gelegt(o))
             continue;
         neu.append({o, f});
         ohne.insert(o);
@@ -957,19 +1120,23 @@ void neben_dem_hauptfenster_neu()
         ohne.remove(o);
         anordnen_ab_eigenem_platz(o, f, ohne);
     }
+    for (const auto& [o, f] : std::as_const(neu))
+        heim_merken(o, f);
 }
 
-// Where a window without a record of its own and without a wish of its own ("Bio-Daten auf
-// Planet") stood as it last closed, with the main window's frame then: it goes at each jump and
-// opens again at the next system, where it stood if that is clear.
+// Where a window over the game stood as it last closed, with the main window's frame then: one
+// that closes and opens again ("Bio-Daten auf Planet" at each jump, "Interessante Planeten" with a
+// rebuild) opens where it stood if that is clear, whatever place its record or its own opening
+// would give it. The row's windows have the row's places; the system's bio window goes with the
+// pointer.
 constexpr const char* k_zuletzt = "korvane_anordnung_zuletzt_";
 
 QByteArray zuletzt_name(fenster f) { return QByteArray(k_zuletzt) + QByteArray::number(int(f)); }
 
 bool merkt_sich_den_platz(fenster f)
 {
-    const auto* e = seitenfenster_register::finde(f);
-    return e && !e->satz_nummer && f != fenster::bios_im_system && f != fenster::mat_anzeige_kolonisation;
+    return seitenfenster_register::finde(f) && !in_der_oberen_reihe(f) && f != fenster::bios_im_system
+           && f != fenster::mat_anzeige_kolonisation;
 }
 
 void zuletzt_merken(QWidget* w, fenster f)
@@ -977,7 +1144,9 @@ void zuletzt_merken(QWidget* w, fenster f)
     auto* h = const_cast<QWidget*>(haupt_fenster());
     if (!h || !merkt_sich_den_platz(f) || vom_spieler_gelegt(w, satz_von(f)) || !steht_wie_angeordnet(w))
         return;
-    h->setProperty(zuletzt_name(f), QVariantList{w->geometry(), rahmen_von(h)});
+    // With the frame it had: the window opened again is not framed yet when it is laid out.
+    const QMargins m = rand_um(geometrie_von(w), rahmen_von(w));
+    h->setProperty(zuletzt_name(f), QVariantList{geometrie_von(w), rahmen_von(h), QVariantList{m.left(), m.top(), m.right(), m.bottom()}});
 }
 
 // As `w` opens: where it stood as it last closed beside the main window as that stands now, where
@@ -989,19 +1158,26 @@ bool wieder_wo_es_stand(QWidget* w, fenster f)
     if (!h || !merkt_sich_den_platz(f))
         return false;
     const QVariantList z = h->property(zuletzt_name(f)).toList();
-    if (z.size() != 2 || z.at(1).toRect() != rahmen_von(h))
+    if (z.size() != 3 || z.at(1).toRect() != rahmen_von(h))
         return false;
-    const QPoint dort = z.at(0).toRect().topLeft();
-    const QRect r = rahmen_um(w, QRect(dort, w->size()));
+    const QRect stand = z.at(0).toRect();
+    const QPoint dort = stand.topLeft();
+    const QVariantList m = z.at(2).toList();
+    const QRect r = ist_gerahmt(w) || m.size() != 4
+                        ? rahmen_um(w, QRect(dort, groesse_von(w)))
+                        : QRect(dort, groesse_von(w)).marginsAdded(QMargins(m.at(0).toInt(), m.at(1).toInt(), m.at(2).toInt(), m.at(3).toInt()));
     const std::optional<QRect> raum = raum_fuer(r);
-    if (!raum || !raum->contains(r))
-        return false;
-    if (!frei(fenster_anordnung::bedeckt(r, hindernisse_fuer(w, f, {}, {}, {}))))
+    if (!raum)
         return false;
     if (!steht_wie_angeordnet(w))
         w->setProperty(k_eigener_platz, w->geometry().topLeft());
-    setze_platz(w, dort);
-    return true;
+    if (raum->contains(r) && frei(fenster_anordnung::bedeckt(r, hindernisse_fuer(w, f, {}, {}, {})))) {
+        setze_platz(w, dort);
+        return true;
+    }
+    // Opened at another size than it closed with (the next body's rows): as if it had grown or
+    // shrunk where it stood.
+    return stand.size() != groesse_von(w) && wachsen(w, f, stand);
 }
 
 // `tun` once for `w` after the events that come in now have been handled (its own handling of
@@ -1065,7 +1241,7 @@ void platz_machen_fuer(QWidget* w)
     const QRect r = rahmen_von(w);
     for (const fenster f : k_teilnehmer) {
         QWidget* o = offenes_fenster(f);
-        if (!o || o == w || !o->isVisible() || vom_spieler_gelegt(o, satz_von(f)) || !rahmen_von(o).intersects(r))
+        if (!o || o == w || !o->isVisible() || vom_spieler_gelegt(o, satz_von(f)) || !gelegt(o) || !rahmen_von(o).intersects(r))
             continue;
         if (const std::optional<ziel> z = ziel_fuer(o, f, {}, {}, {}, {}, o->geometry().topLeft()))
             setze_platz(o, z->platz + z->innen);
@@ -1127,6 +1303,10 @@ bool wache::eventFilter(QObject* ziel, QEvent* ereignis)
     // over another or over what must stay free, once it has gone.
     if (t == QEvent::Close) {
         zuletzt_merken(w, *f);
+        if (in_der_oberen_reihe(*f) && ist_gerahmt(w) && qApp) {
+            const QMargins m = rand_um(w->geometry(), rahmen_von(w));
+            qApp->setProperty(reihen_rand_name(*f), QVariantList{m.left(), m.top(), m.right(), m.bottom()});
+        }
         QTimer::singleShot(0, this, [] { eingeklemmte_befreien(); });
         return false;
     }
@@ -1147,6 +1327,13 @@ bool wache::eventFilter(QObject* ziel, QEvent* ereignis)
         }
         return false;
     }
+    if (t == QEvent::Resize) {
+        if (ereignis->spontaneous()) {
+            groesse_gemeldet(w);
+            return false;
+        }
+        groesse_gegeben(w);
+    }
     if (ereignis->spontaneous())
         return false;
     if (t == QEvent::Show) {
@@ -1155,6 +1342,8 @@ bool wache::eventFilter(QObject* ziel, QEvent* ereignis)
         w->setProperty(k_vom_spieler, QVariant());
         w->setProperty(k_verlangt, QVariant());
         w->setProperty(k_ueber_reiter_behalten, QVariant());
+        w->setProperty(k_groessen, QVariantList{w->size()});
+        w->setProperty(k_heim, QVariant());
         // The system's bio window has no place of its own: it appears beside the row the pointer
         // is on, where the layout then finds it its place.
         if (*f == fenster::bios_im_system) {
@@ -1188,7 +1377,7 @@ void nach_dem_rahmen_neu(QWidget* w, fenster f)
 {
     if (!in_der_oberen_reihe(f) || QGuiApplication::platformName() != QStringLiteral("xcb") || ist_gerahmt(w))
         return;
-    const QRect g = w->geometry(), r = rahmen_um(w, g);
+    const QRect g = geometrie_von(w), r = rahmen_um(w, g);
     w->setProperty(k_gerechneter_rahmen, als_liste(rand_um(g, r)));
     if (w->findChild<QTimer*>(QString::fromLatin1(k_rahmen_wache), Qt::FindDirectChildrenOnly))
         return;
@@ -1226,8 +1415,12 @@ void anordnen(QWidget* w)
     const std::optional<fenster> f = teilnehmer_von(w);
     if (!f || !w->isVisible())
         return;
-    if (vom_spieler_gelegt(w, satz_von(*f)))
+    // The player's window stays where he put it, as it opens and as it grows or shrinks with its
+    // rows: the windows the program placed make room for it where it now covers them.
+    if (vom_spieler_gelegt(w, satz_von(*f))) {
+        platz_machen_fuer(w);
         return;
+    }
     // Laid out before it is framed: once more when its real frame is known, after this layout.
     const auto auch_nach_dem_rahmen = qScopeGuard([w, f] { nach_dem_rahmen_neu(w, *f); });
     if (const QWidget* h = haupt_fenster(); h && !h->property(k_haupt_lage).isValid())
@@ -1237,16 +1430,18 @@ void anordnen(QWidget* w)
     if (bei.isValid()) {
         const QRect vorher = bei.toRect();
         // Where the layout put it, as it was: nothing to do.
-        if (vorher == w->geometry())
+        if (vorher == geometrie_von(w))
             return;
-        if (vorher.size() != w->size()) {
+        if (vorher.size() != groesse_von(w)) {
             if (wachsen(w, *f, vorher)) {
+                heim_merken(w, *f);
                 eingeklemmte_befreien();
                 return;
             }
             gewachsen_von = vorher;
         }
     } else if (wieder_wo_es_stand(w, *f)) {
+        heim_merken(w, *f);
         eingeklemmte_befreien();
         return;
     }
@@ -1256,8 +1451,9 @@ void anordnen(QWidget* w)
     anordnen_ab_eigenem_platz(w, *f, {});
     // A grown window that found no clear place until the others made room or it was made lower
     // still stays as near where it stood as that room lets it, not where its own place is nearest.
-    if (gewachsen_von && w->property(k_angeordnet).toRect() == w->geometry())
+    if (gewachsen_von && w->property(k_angeordnet).toRect() == geometrie_von(w))
         wachsen(w, *f, *gewachsen_von);
+    heim_merken(w, *f);
     eingeklemmte_befreien();
 }
 

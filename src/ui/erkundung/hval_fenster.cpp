@@ -319,7 +319,7 @@ bool HighValExplorer::eventFilter(QObject* objekt, QEvent* e)
                 lb_bio_signale, static_cast<QEnterEvent*>(e)->position().toPoint());
             const QModelIndex index = lb_bio_signale->indexAt(im_viewport);
             m_zeiger_zeile = index.isValid() ? lb_bio_signale->visualRect(index) : QRect();
-            bio_liste_betreten();
+            bio_liste_betreten(index.isValid() ? m_bio->index(index.row(), 0).data().toString() : QString());
         }
         else if (e->type() == QEvent::Leave)
             bio_liste_verlassen();
@@ -332,7 +332,7 @@ bool HighValExplorer::eventFilter(QObject* objekt, QEvent* e)
     return QWidget::eventFilter(objekt, e);
 }
 
-void HighValExplorer::bio_liste_betreten()
+void HighValExplorer::bio_liste_betreten(const QString& name)
 {
     if (m_bio->rowCount() == 0 || !zvf::flag_zeige_bio_dat_im_system)
         return;
@@ -341,9 +341,13 @@ void HighValExplorer::bio_liste_betreten()
             w->tm_close_timer.stop();
         return;
     }
+    // Filled with the body the pointer came in over, and sized to its rows, before it shows: the
+    // window never stands at the size of all bodies' rows while it points at one body, which the
+    // layout would place and the window system answer (often late, after the pointer's next move
+    // has sized it anew).
+    e_akt_bio_planet_maus = name;
+    Bios_im_System::instanz()->datiere_anzeigen_auf(name);
     Seitenfenster::zeige(Seitenfenster::fenster::bios_im_system);
-    if (Bios_im_System* w = Bios_im_System::wenn_offen())
-        w->datiere_anzeigen_auf({});
 }
 
 QRect HighValExplorer::zeile_unter_zeiger() const

@@ -56,8 +56,9 @@ protected:
     bool eventFilter(QObject* objekt, QEvent* e) override;
 
 private:
-    // The pointer over the bio list: entering, moving to `ort` (viewport coordinates), leaving.
-    void bio_liste_betreten();
+    // The pointer over the bio list: entering over the body `name` (empty: over the heading row
+    // or below the rows), moving to `ort` (viewport coordinates), leaving.
+    void bio_liste_betreten(const QString& name);
     void bio_liste_bewegt(const QPoint& ort);
     // The body under the pointer, empty over the heading row or below the rows: an open system
     // bio window shows that body, or all bodies.

@@ -106,7 +106,7 @@ QStringList lage_befunde(const schritt_lage& s)
         // What a place for it spares: `teile`, what must stay free, the tab strips and the others.
         const auto zu_meiden = [&](const QList<teil>& teile) {
             QList<QRect> meiden;
-            for (const teil& m : s.frei_halten + s.reiter + s.verborgen_frei + teile)
+            for (const teil& m : s.frei_halten + s.reiter + s.verborgen_frei + teile + (a.reihen_oben ? QList<teil>() : s.reihen_raum))
                 meiden << m.rahmen;
             for (qsizetype j = 0; j < n; ++j)
                 if (j != i && offen(s.nachher.at(j)))
@@ -124,7 +124,8 @@ QStringList lage_befunde(const schritt_lage& s)
         // Of the windows that opened, moved or changed size in the step, but those that go with
         // the pointer: the others stand where they stood, as they must.
         const bool geaendert = i >= s.vorher.size() || s.vorher.at(i).rahmen != a.rahmen;
-        if (!a.vom_spieler && !a.folgt_dem_zeiger && geaendert) {
+        const bool in_der_reihe = a.reihen_oben && a.rahmen == a.heim;
+        if (!a.vom_spieler && !a.folgt_dem_zeiger && geaendert && !in_der_reihe) {
             QStringList darunter;
             for (const teil& t : s.menue_bedienelemente)
                 if (a.rahmen.intersects(t.rahmen))
@@ -165,6 +166,9 @@ QStringList wege_befunde(const schritt_lage& s)
             mit_grund[i] = j != i && offen(s.vorher.at(j)) && v.rahmen.intersects(s.vorher.at(j).rahmen);
         for (const teil& t : s.frei_halten + s.reiter + s.verborgen_frei)
             mit_grund[i] = mit_grund[i] || (offen(v) && v.rahmen.intersects(t.rahmen));
+        // Back at its own place, or into the row it belongs to.
+        mit_grund[i] = mit_grund[i] || (offen(a) && !a.heim.isEmpty() && a.rahmen == a.heim)
+                       || (offen(v) && offen(a) && a.reihen_oben && a.rahmen.top() == *a.reihen_oben && v.rahmen.top() != *a.reihen_oben);
     }
     for (bool weiter = true; weiter;) {
         weiter = false;
@@ -201,7 +205,7 @@ QStringList wege_befunde(const schritt_lage& s)
         if (weg <= weite)
             continue;
         QList<QRect> meiden;
-        for (const teil& t : s.frei_halten + s.reiter + s.verborgen_frei)
+        for (const teil& t : s.frei_halten + s.reiter + s.verborgen_frei + (a.reihen_oben ? QList<teil>() : s.reihen_raum))
             meiden << t.rahmen;
         for (qsizetype j = 0; j < n; ++j)
             if (j != i && offen(s.nachher.at(j)))
@@ -213,6 +217,74 @@ QStringList wege_befunde(const schritt_lage& s)
                       .arg(weite)
                       .arg(text(QRect(*p, a.rahmen.size()))));
     }
+    return fehler;
+}
+
+namespace {
+
+QString befund(const abend_blick& b, const QString& was) { return QStringLiteral("%1: Schritt „%2“: %3").arg(b.zelle, b.schritt, was); }
+
+// What a place for the window `i` spares: the others where they stand, what must stay free and,
+// where `teile` is given, those parts too.
+QList<QRect> zu_meiden(const abend_blick& b, qsizetype i, const QList<teil>& teile)
+{
+    QList<QRect> meiden;
+    for (qsizetype j = 0; j < b.jetzt.size(); ++j)
+        if (j != i && offen(b.jetzt.at(j)))
+            meiden << b.jetzt.at(j).rahmen;
+    for (const teil& t : b.frei_halten + teile + (b.jetzt.at(i).reihen_oben ? QList<teil>() : b.reihen_raum))
+        meiden << t.rahmen;
+    return meiden;
+}
+
+bool frei_fuer(const QRect& r, const QRect& schirm, const QList<QRect>& meiden)
+{
+    return schirm.contains(r) && std::none_of(meiden.begin(), meiden.end(), [&](const QRect& m) { return m.intersects(r); });
+}
+
+}
+
+QStringList heim_befunde(const abend_blick& b)
+{
+    QStringList fehler;
+    for (qsizetype i = 0; i < b.jetzt.size(); ++i) {
+        const stand& a = b.jetzt.at(i);
+        if (!offen(a) || a.vom_spieler || a.folgt_dem_zeiger || a.reihen_oben || a.heim.isEmpty() || a.heim == a.rahmen
+            || a.heim.size() != a.rahmen.size())
+            continue;
+        if (frei_fuer(a.heim, b.schirm, zu_meiden(b, i, b.menue_bedienelemente)))
+            fehler << befund(b, QStringLiteral("%1 (%2) nicht an seinem Platz (%3), wo der frei ist").arg(a.name, text(a.rahmen), text(a.heim)));
+    }
+    return fehler;
+}
+
+QStringList reihen_befunde(const abend_blick& b)
+{
+    QStringList fehler;
+    for (qsizetype i = 0; i < b.jetzt.size(); ++i) {
+        const stand& a = b.jetzt.at(i);
+        if (!offen(a) || a.vom_spieler || !a.reihen_oben || a.heim.isEmpty())
+            continue;
+        const QList<QRect> meiden = zu_meiden(b, i, {});
+        if (a.rahmen != a.heim && frei_fuer(a.heim, b.schirm, meiden)) {
+            fehler << befund(b, QStringLiteral("%1 (%2) nicht an seinem Platz in der Reihe (%3), wo der frei ist").arg(a.name, text(a.rahmen), text(a.heim)));
+            continue;
+        }
+        if (a.rahmen.top() == *a.reihen_oben)
+            continue;
+        const QRect zeile(b.schirm.left(), *a.reihen_oben, b.schirm.width(), 1);
+        if (const std::optional<QPoint> p = platz_im_bereich(a.rahmen.size(), zeile, b.schirm, meiden))
+            fehler << befund(b, QStringLiteral("%1 (%2) nicht in der Reihe oben, wo sie Platz hat (%3)").arg(a.name, text(a.rahmen), text(QRect(*p, a.rahmen.size()))));
+    }
+    return fehler;
+}
+
+QStringList titel_befunde(const abend_blick& b)
+{
+    QStringList fehler;
+    for (const teil& t : b.titel)
+        if (!t.rahmen.isEmpty() && !b.schirm.contains(t.rahmen))
+            fehler << befund(b, QStringLiteral("Titelleiste von %1 (%2) nicht ganz auf dem Bildschirm (%3)").arg(t.name, text(t.rahmen), text(b.schirm)));
     return fehler;
 }
 

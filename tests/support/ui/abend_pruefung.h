@@ -36,6 +36,11 @@ struct stand {
     // It goes with the pointer ("Bio-Daten im System" beside the row pointed at): changed, it
     // stands by the row, not by where it stood (its own test checks that).
     bool folgt_dem_zeiger = false;
+    // Where it belongs, as far as the evening knows (empty: nowhere in particular): its own place,
+    // for a window of the row its place in the row. Back there, it moved for a reason.
+    QRect heim = {};
+    // For a window of the row, the top of the row's frames: into the row, it moved for a reason.
+    std::optional<int> reihen_oben = {};
 };
 
 // A named part of the screen.
@@ -66,7 +71,35 @@ struct schritt_lage {
     // where a window of the menu is there for a while).
     QList<teil> menue_bedienelemente = {};
     QList<teil> haupt_bedienelemente = {};
+    // The room the row at the top keeps for its windows, also while they are closed: a place
+    // there is none for the others.
+    QList<teil> reihen_raum = {};
 };
+
+// What an evening that goes on beyond a script checks after each step besides, from the frames as
+// they stand then (`jetzt`, each with where it belongs):
+// - a window the program placed stands at its own place (`heim`) where that is clear: on the
+//   screen, clear of the others, of what must stay free and the pages' strips (`frei_halten`) and
+//   of the controls of the windows of the menu that are open; it went back once it was;
+// - a window of the row stands at its place in the row where that is clear of the others and of
+//   what must stay free, else on the row's line (its frame's top at `reihen_oben`) where that line
+//   has such a place for it;
+// - no window's title bar (`titel`: those of the main window, of the windows of its menu and of
+//   the windows over the game) lies off the screen, where the player could neither read nor drag
+//   it.
+struct abend_blick {
+    QString zelle;
+    QString schritt;
+    QRect schirm;
+    QList<stand> jetzt;
+    QList<teil> frei_halten;
+    QList<teil> menue_bedienelemente = {};
+    QList<teil> titel = {};
+    QList<teil> reihen_raum = {};
+};
+QStringList heim_befunde(const abend_blick& b);
+QStringList reihen_befunde(const abend_blick& b);
+QStringList titel_befunde(const abend_blick& b);
 
 // What is wrong after the step, each naming the cell, the step and the window: where the windows
 // stand (`lage_befunde`: over what must stay free, over another, not whole on the screen) and how

@@ -37,6 +37,7 @@
 #include "ui/app/seitenfenster_register.h"
 #include "ui/einstellungen/einstellungs_fenster.h"
 #include "ui/erkundung/bio_planet_fenster.h"
+#include "ui/erkundung/bios_im_system_fenster.h"
 #include "ui/erkundung/hval_fenster.h"
 #include "ui/gemeinsam/listen_feld.h"
 #include "ui/gemeinsam/fenster_lage.h"
@@ -52,6 +53,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -67,6 +69,8 @@
 #include <QTextEdit>
 #include <QWindow>
 #include <QtTest>
+
+#include <functional>
 
 using namespace korvane_test;
 namespace zvf = zentrale_variablen_festlegungen;
@@ -110,6 +114,50 @@ QWidget* offenes(fenster f)
     const auto* e = seitenfenster_register::finde(f);
     return e && e->fenster_wenn_offen ? e->fenster_wenn_offen() : nullptr;
 }
+
+// The window system's answers to what the program asks of a window (its moves and resizes), held
+// back and given later in their order, as a window manager on a busy machine answers: each brings
+// the geometry the program asked for then, which the widget takes as it comes. Meanwhile the
+// program goes on with the window as the answers leave it.
+struct spaete_antworten : QObject {
+    explicit spaete_antworten(std::function<bool(const QWidget*)> welches) : m_welches(std::move(welches)) { qApp->installEventFilter(this); }
+    QPointer<QWidget> fenster;
+    QList<QRect> offen;
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        const QEvent::Type t = e->type();
+        if (e->spontaneous() || (t != QEvent::Move && t != QEvent::Resize && t != QEvent::Show) || !o->isWidgetType())
+            return false;
+        auto* w = static_cast<QWidget*>(o);
+        if (!w->isWindow() || !w->isVisible() || !m_welches(w))
+            return false;
+        if (fenster != w) {
+            fenster = w;
+            offen.clear();
+        }
+        if (offen.isEmpty() || offen.constLast() != w->geometry())
+            offen << w->geometry();
+        return false;
+    }
+    // The next answer, as the window system brings it.
+    void antworte()
+    {
+        if (!fenster || offen.isEmpty())
+            return;
+        fenster->windowHandle()->setGeometry(offen.takeFirst());
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+    }
+    void alle_antworten()
+    {
+        while (fenster && !offen.isEmpty())
+            antworte();
+    }
+
+private:
+    std::function<bool(const QWidget*)> m_welches;
+};
+
 
 
 
@@ -761,6 +809,427 @@ private slots:
             QCoreApplication::processEvents();
         QCOMPARE(hval->e_akt_bio_planet_maus, QStringLiteral("A 1"));
         QCOMPARE(bios->geometry().topLeft(), oben_links);
+    }
+
+    // "Bio-Daten im System", opened by the pointer on a row of the planets' bio list, shows that
+    // body's species and is as high as their rows (three at the least), also where the window
+    // system answers late: an answer that brings back a size the window had (the one it opened
+    // with, a body's with more species) is no size the layout lays it out at.
+    void bios_so_hoch_wie_ihre_zeilen_data()
+    {
+        QTest::addColumn<int>("erste");  // the row pointed at first, -1 for the heading
+        QTest::addColumn<int>("zweite"); // the row pointed at then (-2: none)
+        QTest::newRow("erste Zeile") << 0 << -2;
+        QTest::newRow("von der Kopfzeile auf eine Zeile") << -1 << 1;
+        QTest::newRow("von einer Zeile auf eine andere") << 0 << 1;
+    }
+    void bios_so_hoch_wie_ihre_zeilen()
+    {
+        QFETCH(int, erste);
+        QFETCH(int, zweite);
+        schirm_dienste dienste;
+        wie_beim_start();
+        anordnung::spielstand_des_abends();
+        anordnung::system_mit_bios(6);
+        QPointer<Haupt_fenster> haupt = anordnung::haupt_fenster_zeigen(true);
+        QVERIFY(QTest::qWaitForWindowExposed(haupt));
+        for (const fenster f : {fenster::kompass, fenster::weg_punkt_aufnehmen, fenster::fc_routen, fenster::faellige_missionen,
+                                fenster::missions_waren, fenster::hval_explorer}) {
+            Seitenfenster::zeige(f);
+            QVERIFY(offenes(f));
+            QCoreApplication::processEvents();
+        }
+        auto* hval = HighValExplorer::wenn_offen();
+        QVERIFY(QTest::qWaitForWindowExposed(hval));
+        hval->fuelle({anordnung::planeten_zeile(QStringLiteral("Col 285 A 1"))}, anordnung::bio_planeten());
+        Seitenfenster::zeige(fenster::bio_daten_planet);
+        auto* planet = Bio_daten_planet::wenn_offen();
+        QVERIFY(planet);
+        planet->datiere_anzeigen_auf(ed_body());
+        anordnung::arten_zeigen(planet, 3);
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+        spaete_antworten antworten([](const QWidget* w) { return qobject_cast<const Bios_im_System*>(w); });
+        const listen_feld* liste = hval->lb_bio_signale;
+        const auto zeiger_auf = [&](int zeile) {
+            const QPoint p = zeile < 0 ? liste->header()->mapTo(hval, liste->header()->rect().center())
+                                       : liste->viewport()->mapTo(hval, liste->visualRect(hval->modell_bio()->index(zeile, 0)).center());
+            QTest::mouseMove(hval->windowHandle(), p);
+        };
+        QTest::mouseMove(hval->windowHandle(), hval->tl_wertv_ucc_ges_wert->mapTo(hval, QPoint(5, 5)));
+        zeiger_auf(erste);
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+        if (zweite > -2) {
+            zeiger_auf(zweite);
+            for (int i = 0; i < 5; ++i)
+                QCoreApplication::processEvents();
+        }
+        QPointer<Bios_im_System> bios = Bios_im_System::wenn_offen();
+        QVERIFY(bios && bios->isVisible());
+        const auto soll_hoehe = [&] {
+            const int zeilen = bios->modell()->rowCount();
+            return std::clamp(bios->lb_alle_bio_werte->hoehe_fuer_zeilen(std::max(3, zeilen)), bios->minimumHeight(), massstab::px(700));
+        };
+        // Opened on a row, it showed at that body's height alone: the window system had no other to
+        // answer, nor the layout to place.
+        if (zweite == -2)
+            for (const QRect& g : std::as_const(antworten.offen))
+                QVERIFY2(g.height() == soll_hoehe(), qPrintable(QStringLiteral("Bio-Daten im System gezeigt bei %1, seine %2 Zeilen brauchen %3 px")
+                                                                   .arg(text(g)).arg(bios->modell()->rowCount()).arg(soll_hoehe())));
+        // The answers come up to the one with the largest size it was asked for (not the first: the
+        // window stood there only before its showing placed it); meanwhile the main window moves
+        // and the windows are laid out beside it anew; then the other answers come.
+        if (!antworten.offen.isEmpty())
+            antworten.offen.removeFirst();
+        const auto hoechste = std::max_element(antworten.offen.begin(), antworten.offen.end(),
+                                               [](const QRect& a, const QRect& b) { return a.height() < b.height(); });
+        for (qsizetype n = hoechste - antworten.offen.begin() + 1; n > 0; --n)
+            antworten.antworte();
+        haupt->move(haupt->pos() + QPoint(0, 20));
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+        antworten.alle_antworten();
+        QVERIFY(bios);
+        QVERIFY2(bios->height() <= soll_hoehe(),
+                 qPrintable(QStringLiteral("Bio-Daten im System %1 px hoch (%2), seine %3 Zeilen brauchen %4 px")
+                                .arg(bios->height())
+                                .arg(text(bios->geometry()))
+                                .arg(bios->modell()->rowCount())
+                                .arg(soll_hoehe())));
+    }
+
+    // "Interessante Planeten" that the player put into the row at the top: the row's windows stand
+    // in their line beside it, none over it or another, those whose places it leaves clear at
+    // their places, the others where the line holds them; one it does not hold stands clear
+    // elsewhere. Once the player moves it away, each is back at its place.
+    void reihe_neben_dem_fenster_des_spielers_data()
+    {
+        QTest::addColumn<QSize>("schirm");
+        QTest::addColumn<int>("ueber");      // the window of the row whose place it covers, from its left
+        QTest::addColumn<int>("versatz");    // how far left of that window's left edge it is put
+        QTest::addColumn<bool>("alle_drin"); // whether the line holds all three beside it (else it
+                                             // stands near the right edge, with less room right of it
+                                             // than the carrier jump window's width)
+        QTest::addColumn<int>("geschlossen"); // a window of the row closed before, -1 for none
+        QTest::addColumn<bool>("dort_geoeffnet"); // it opens at the player's place, not dragged there
+        QTest::newRow("1920x1080 über dem Kompass") << QSize(1920, 1080) << 0 << 60 << true << -1 << false;
+        QTest::newRow("1920x1080 zwischen Kompass und Wegpunkten") << QSize(1920, 1080) << 1 << 80 << true << -1 << false;
+        QTest::newRow("1280x800 über dem FC-Sprung") << QSize(1280, 800) << 2 << 0 << false << -1 << false;
+        // The compass goes into the room of the closed one: the carrier jump window, whose place
+        // stays clear, stays there.
+        QTest::newRow("1920x1080 über dem Kompass, Wegpunkte geschlossen") << QSize(1920, 1080) << 0 << 60 << true << 1 << false;
+        // Opened again where the player left it: the row makes room as for his drag.
+        QTest::newRow("1920x1080 über dem Kompass geöffnet") << QSize(1920, 1080) << 0 << 60 << true << -1 << true;
+    }
+    void reihe_neben_dem_fenster_des_spielers()
+    {
+        QFETCH(QSize, schirm);
+        QFETCH(int, ueber);
+        QFETCH(int, versatz);
+        QFETCH(bool, alle_drin);
+        QFETCH(int, geschlossen);
+        QFETCH(bool, dort_geoeffnet);
+        const QString zelle = QString::fromUtf8(QTest::currentDataTag());
+        if (schirm != schirm_des_laufs()) {
+            QVERIFY2(auf_anderem_schirm(schirm, QStringLiteral("reihe_neben_dem_fenster_des_spielers"), zelle, {zelle}), qPrintable(zelle));
+            return;
+        }
+        schirm_dienste dienste;
+        wie_beim_start();
+        const QRect frei = QGuiApplication::primaryScreen()->availableGeometry();
+        QPointer<Haupt_fenster> haupt = anordnung::haupt_fenster_zeigen(true);
+        QVERIFY(QTest::qWaitForWindowExposed(haupt));
+        const auto ruhen = [] {
+            for (int i = 0; i < 5; ++i)
+                QCoreApplication::processEvents();
+        };
+        QList<QPair<QString, fenster>> namen{{QStringLiteral("Kompass"), fenster::kompass},
+                                                   {QStringLiteral("Wegpunkte"), fenster::weg_punkt_aufnehmen},
+                                                   {QStringLiteral("FC-Sprung"), fenster::fc_routen}};
+        QList<QPointer<QWidget>> reihe;
+        for (const auto& [name, f] : namen) {
+            Seitenfenster::zeige(f);
+            reihe << offenes(f);
+            QVERIFY2(reihe.constLast(), qPrintable(name));
+            ruhen();
+        }
+        QList<QPoint> plaetze;
+        for (const QWidget* w : std::as_const(reihe))
+            plaetze << w->geometry().topLeft();
+        // "Interessante Planeten" where the player put it, its top at the row's.
+        const QRect ziel_rahmen = rahmen_mindestens(reihe.at(ueber));
+        if (geschlossen >= 0) {
+            reihe.at(geschlossen)->close();
+            ruhen();
+            reihe.removeAt(geschlossen);
+            plaetze.removeAt(geschlossen);
+            namen.removeAt(geschlossen);
+        }
+        const auto satz = Grund_funktionen::cl_fenster_daten.at(fenster_nummer::high_val_explorer);
+        satz->vom_spieler |= k_platz_vom_spieler;
+        // Its frame as the windows of its kind have it: shown once, then (where it opens at the
+        // player's place) closed.
+        Seitenfenster::zeige(fenster::hval_explorer);
+        QPointer<QWidget> hval = offenes(fenster::hval_explorer);
+        QVERIFY(hval);
+        QVERIFY(QTest::qWaitForWindowExposed(hval));
+        const QRect h0 = rahmen_mindestens(hval);
+        const int links = alle_drin ? ziel_rahmen.left() - versatz : frei.right() + 1 - h0.width() - ziel_rahmen.width() / 2;
+        const QPoint dort = QPoint(links, frei.top()) + (hval->geometry().topLeft() - h0.topLeft());
+        if (dort_geoeffnet) {
+            hval->close();
+            ruhen();
+            satz->left = dort.x();
+            satz->top = dort.y();
+            Seitenfenster::zeige(fenster::hval_explorer);
+            hval = offenes(fenster::hval_explorer);
+            QVERIFY(hval);
+            QVERIFY(QTest::qWaitForWindowExposed(hval));
+        } else {
+            hval->windowHandle()->setPosition(dort);
+        }
+        QTRY_COMPARE(hval->geometry().topLeft(), dort);
+        ruhen();
+        const QRect h = rahmen_mindestens(hval);
+        QVERIFY2(h.intersects(ziel_rahmen), "Interessante Planeten liegt nicht über dem Platz: die Zeile prüft hier nichts");
+        if (!alle_drin) {
+            // Neither left of it nor right of it the line holds the row.
+            int breite = 0;
+            for (const QWidget* w : std::as_const(reihe))
+                breite += rahmen_mindestens(w).width();
+            QVERIFY2(h.left() - frei.left() < breite && frei.right() - h.right() < rahmen_mindestens(reihe.at(2)).width(),
+                     "Die Zeile hält die Reihe neben Interessante Planeten: die Zeile prüft hier nichts");
+        }
+        QStringList fehler;
+        const QRect zeile_oben(frei.left(), frei.top(), frei.width(), ziel_rahmen.height());
+        for (int i = 0; i < reihe.size(); ++i) {
+            const QRect r = rahmen_mindestens(reihe.at(i));
+            const QString name = namen.at(i).first;
+            if (r.intersects(h))
+                fehler << QStringLiteral("%1 (%2) über Interessante Planeten (%3)").arg(name, text(r), text(h));
+            // Where its own place is clear of that window and of the others of the row as they
+            // stand, it stands there.
+            const QRect eigen = r.translated(plaetze.at(i) - reihe.at(i)->geometry().topLeft());
+            bool eigen_frei = !eigen.intersects(h);
+            for (int j = 0; j < reihe.size(); ++j)
+                eigen_frei = eigen_frei && (j == i || !eigen.intersects(rahmen_mindestens(reihe.at(j))));
+            if (eigen_frei && eigen != r)
+                fehler << QStringLiteral("%1 (%2) nicht an seinem Platz (%3), wo der frei ist").arg(name, text(r), text(eigen));
+            for (int j = i + 1; j < reihe.size(); ++j)
+                if (r.intersects(rahmen_mindestens(reihe.at(j))))
+                    fehler << QStringLiteral("%1 (%2) über %3").arg(name, text(r), namen.at(j).first);
+            if (!frei.contains(r))
+                fehler << QStringLiteral("%1 (%2) nicht ganz auf dem Bildschirm").arg(name, text(r));
+            const bool in_der_zeile = r.top() == zeile_oben.top();
+            if ((alle_drin || i < reihe.size() - 1) && !in_der_zeile)
+                fehler << QStringLiteral("%1 (%2) nicht in der Reihe oben neben Interessante Planeten (%3)").arg(name, text(r), text(h));
+        }
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QStringLiteral("; "))));
+        // Moved away, below the row: each window of the row back at its place.
+        const QPoint weg = dort + QPoint(0, ziel_rahmen.height() + 40);
+        hval->windowHandle()->setPosition(weg);
+        QTRY_COMPARE(hval->geometry().topLeft(), weg);
+        ruhen();
+        for (int i = 0; i < reihe.size(); ++i)
+            if (reihe.at(i)->geometry().topLeft() != plaetze.at(i))
+                fehler << QStringLiteral("%1 bei %2, nicht zurück an seinem Platz %3,%4")
+                              .arg(namen.at(i).first, text(rahmen_mindestens(reihe.at(i))))
+                              .arg(plaetze.at(i).x())
+                              .arg(plaetze.at(i).y());
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QStringLiteral("; "))));
+    }
+
+    // The main window dragged up over the row's places: a window of the row whose place it meets
+    // stands just below its menu bar where that line has a place for it clear of the main window's
+    // title and menu bars, tab strips, "?" buttons and error line and of the others, the others at
+    // their places; dragged back, the row is back at its places.
+    void reihe_unter_dem_hochgezogenen_hauptfenster_data()
+    {
+        QTest::addColumn<QSize>("schirm");
+        QTest::addColumn<bool>("rechts"); // into the top right corner, else straight up
+        QTest::addColumn<QString>("familie"); // the desktop's font at 10 points, else the tests' own
+        for (const QSize s : {QSize(1920, 1080), QSize(1280, 800)})
+            for (const bool rechts : {false, true})
+                QTest::addRow("%dx%d %s", s.width(), s.height(), rechts ? "oben rechts" : "hoch") << s << rechts << QString();
+        // Its lines lower: the line below the menu bar holds the compass.
+        QTest::newRow("1280x800 Cantarell 10 pt oben rechts") << QSize(1280, 800) << true << QStringLiteral("Cantarell");
+    }
+    void reihe_unter_dem_hochgezogenen_hauptfenster()
+    {
+        QFETCH(QSize, schirm);
+        QFETCH(bool, rechts);
+        QFETCH(QString, familie);
+        const QString zelle = QString::fromUtf8(QTest::currentDataTag());
+        if (schirm != schirm_des_laufs()) {
+            const QString s = QStringLiteral("%1x%2 ").arg(schirm.width()).arg(schirm.height());
+            QStringList zeilen{s + QStringLiteral("hoch"), s + QStringLiteral("oben rechts")};
+            if (schirm == QSize(1280, 800))
+                zeilen << QStringLiteral("1280x800 Cantarell 10 pt oben rechts");
+            QVERIFY2(auf_anderem_schirm(schirm, QStringLiteral("reihe_unter_dem_hochgezogenen_hauptfenster"), zelle, zeilen), qPrintable(zelle));
+            return;
+        }
+        schirm_dienste dienste;
+        if (familie.isEmpty()) {
+            wie_beim_start();
+        } else {
+            const QString fehlt = familie_laden(familie);
+            QVERIFY2(fehlt.isEmpty(), qPrintable(fehlt));
+            anordnung::zelle_einrichten(familie, 10, 0);
+        }
+        const QRect frei = QGuiApplication::primaryScreen()->availableGeometry();
+        QPointer<Haupt_fenster> haupt = anordnung::haupt_fenster_zeigen(true);
+        QVERIFY(QTest::qWaitForWindowExposed(haupt));
+        const auto ruhen = [] {
+            for (int i = 0; i < 5; ++i)
+                QCoreApplication::processEvents();
+        };
+        QList<QPointer<QWidget>> reihe;
+        QList<QPoint> plaetze;
+        for (const fenster f : {fenster::kompass, fenster::weg_punkt_aufnehmen, fenster::fc_routen}) {
+            Seitenfenster::zeige(f);
+            reihe << offenes(f);
+            QVERIFY(reihe.constLast());
+            ruhen();
+            plaetze << reihe.constLast()->geometry().topLeft();
+        }
+        const QPoint heim = haupt->pos();
+        haupt->move(rechts ? frei.right() + 1 - rahmen_mindestens(haupt).width() : heim.x(), 0);
+        ruhen();
+        const QRect h = rahmen_mindestens(haupt);
+        const int menue_unten = haupt->menuBar()->mapToGlobal(QPoint(0, haupt->menuBar()->height())).y();
+        // The tab strips and "?" buttons of every page: free once the player turns to it.
+        QList<QRect> frei_halten{QRect(h.topLeft(), QPoint(h.right(), menue_unten - 1))};
+        for (const QWidget* c : haupt->findChildren<QWidget*>()) {
+            const QString n = c->objectName();
+            if (c->width() > 0 && c->height() > 0
+                && (qobject_cast<const segment_knopf*>(c) || n.startsWith(QStringLiteral("bb_zentraler_tab")) || n.startsWith(QStringLiteral("BevelButton"))
+                    || n == QStringLiteral("la_fehleranzeige")))
+                frei_halten << QRect(c->mapToGlobal(QPoint(0, 0)), c->size());
+        }
+        QStringList fehler;
+        int darueber = 0;
+        for (int i = 0; i < reihe.size(); ++i) {
+            const QWidget* w = reihe.at(i);
+            const QRect r = rahmen_mindestens(w), dort = r.translated(plaetze.at(i) - w->geometry().topLeft());
+            if (!dort.intersects(h)) {
+                if (r != dort)
+                    fehler << QStringLiteral("%1 bei %2, nicht an ihrem Platz %3").arg(w->windowTitle(), text(r), text(dort));
+                continue;
+            }
+            ++darueber;
+            if (r.top() == menue_unten)
+                continue;
+            // Is there a place on that line clear of what stays free and of the others?
+            QList<QRect> meiden = frei_halten;
+            for (const QWidget* o : std::as_const(reihe))
+                if (o != w)
+                    meiden << rahmen_mindestens(o);
+            // With as much below it as window managers draw below a window the player sizes: the
+            // layout reckons so with a window not framed yet.
+            for (int x = frei.left(); x + r.width() <= frei.right() + 1; ++x) {
+                const QRect p(x, menue_unten, r.width(), r.height() + 4);
+                if (std::none_of(meiden.begin(), meiden.end(), [&](const QRect& m) { return m.intersects(p); })) {
+                    fehler << QStringLiteral("%1 bei %2, nicht unter der Menüleiste, wo Platz ist (%3)").arg(w->windowTitle(), text(r), text(p));
+                    break;
+                }
+            }
+        }
+        QVERIFY2(darueber > 0, "Das Hauptfenster liegt über keinem Platz der Reihe: die Zeile prüft hier nichts");
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QStringLiteral("; "))));
+        haupt->move(heim);
+        ruhen();
+        for (int i = 0; i < reihe.size(); ++i)
+            QCOMPARE(reihe.at(i)->geometry().topLeft(), plaetze.at(i));
+    }
+
+    // A window of the row that stood aside for one the player put in the row, closed there (its
+    // record keeps where it stood) and opened again once that window has gone: at its place in
+    // the row.
+    void reihe_nach_dem_schliessen_an_ihrem_platz()
+    {
+        schirm_dienste dienste;
+        wie_beim_start();
+        const QRect frei = QGuiApplication::primaryScreen()->availableGeometry();
+        QPointer<Haupt_fenster> haupt = anordnung::haupt_fenster_zeigen(true);
+        QVERIFY(QTest::qWaitForWindowExposed(haupt));
+        const auto ruhen = [] {
+            for (int i = 0; i < 5; ++i)
+                QCoreApplication::processEvents();
+        };
+        for (const fenster f : {fenster::kompass, fenster::weg_punkt_aufnehmen, fenster::fc_routen}) {
+            Seitenfenster::zeige(f);
+            QVERIFY(offenes(f));
+            ruhen();
+        }
+        QPointer<QWidget> kompass = offenes(fenster::kompass);
+        const QPoint platz = kompass->geometry().topLeft();
+        const auto satz = Grund_funktionen::cl_fenster_daten.at(fenster_nummer::high_val_explorer);
+        satz->vom_spieler |= k_platz_vom_spieler;
+        Seitenfenster::zeige(fenster::hval_explorer);
+        QPointer<QWidget> hval = offenes(fenster::hval_explorer);
+        QVERIFY(hval && QTest::qWaitForWindowExposed(hval));
+        const QPoint dort = QPoint(rahmen_mindestens(kompass).left() + 40, frei.top()) + (hval->geometry().topLeft() - rahmen_mindestens(hval).topLeft());
+        hval->windowHandle()->setPosition(dort);
+        QTRY_COMPARE(hval->geometry().topLeft(), dort);
+        ruhen();
+        QVERIFY2(kompass->geometry().topLeft() != platz, "Der Kompass macht keinen Platz: die Zeile prüft hier nichts");
+        kompass->close();
+        ruhen();
+        hval->windowHandle()->setPosition(dort + QPoint(0, rahmen_mindestens(hval).height() + 20));
+        ruhen();
+        Seitenfenster::zeige(fenster::kompass);
+        kompass = offenes(fenster::kompass);
+        QVERIFY(kompass);
+        ruhen();
+        QCOMPARE(kompass->geometry().topLeft(), platz);
+    }
+
+    // A window the program placed that made room for one the player moved onto it goes back to
+    // its place once the player's window has gone from there; the others stay.
+    void zurueck_nach_dem_platz_machen()
+    {
+        schirm_dienste dienste;
+        wie_beim_start();
+        anordnung::spielstand_des_abends();
+        QPointer<Haupt_fenster> haupt = anordnung::haupt_fenster_zeigen(true);
+        QVERIFY(QTest::qWaitForWindowExposed(haupt));
+        const auto ruhen = [] {
+            for (int i = 0; i < 5; ++i)
+                QCoreApplication::processEvents();
+        };
+        for (const fenster f : {fenster::faellige_missionen, fenster::missions_waren}) {
+            Seitenfenster::zeige(f);
+            QVERIFY(offenes(f));
+            ruhen();
+        }
+        QPointer<QWidget> faellige = offenes(fenster::faellige_missionen), waren = offenes(fenster::missions_waren);
+        const QPoint platz = faellige->geometry().topLeft(), waren_platz = waren->geometry().topLeft();
+        const auto satz = Grund_funktionen::cl_fenster_daten.at(fenster_nummer::high_val_explorer);
+        satz->vom_spieler |= k_platz_vom_spieler;
+        Seitenfenster::zeige(fenster::hval_explorer);
+        QPointer<QWidget> hval = offenes(fenster::hval_explorer);
+        QVERIFY(hval && QTest::qWaitForWindowExposed(hval));
+        ruhen();
+        // Dragged by the player onto the missions due, then on below them.
+        const QPoint darauf = faellige->geometry().topLeft() + QPoint(40, 10);
+        hval->windowHandle()->setPosition(darauf);
+        QTRY_COMPARE(hval->geometry().topLeft(), darauf);
+        ruhen();
+        QVERIFY2(faellige->geometry().topLeft() != platz && !rahmen_mindestens(faellige).intersects(rahmen_mindestens(hval)),
+                 qPrintable(QStringLiteral("Fällige Missionen (%1) machen Interessante Planeten (%2) keinen Platz: die Zeile prüft hier nichts")
+                                .arg(text(rahmen_mindestens(faellige)), text(rahmen_mindestens(hval)))));
+        const QPoint weg(darauf.x(), rahmen_mindestens(waren).bottom() + 60);
+        hval->windowHandle()->setPosition(weg);
+        QTRY_COMPARE(hval->geometry().topLeft(), weg);
+        ruhen();
+        QVERIFY2(faellige->geometry().topLeft() == platz,
+                 qPrintable(QStringLiteral("Fällige Missionen bei %1, nicht zurück an ihrem Platz %2,%3 (Interessante Planeten %4)")
+                                .arg(text(rahmen_mindestens(faellige)))
+                                .arg(platz.x())
+                                .arg(platz.y())
+                                .arg(text(rahmen_mindestens(hval)))));
+        QCOMPARE(waren->geometry().topLeft(), waren_platz);
     }
 
     // The row at the top keeps its room while its windows are closed, at the sizes they draw:

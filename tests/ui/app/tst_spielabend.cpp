@@ -25,63 +25,36 @@
 // under an openbox whose title bars are higher than its usual 20 pixels (tests/CMakeLists.txt).
 // With KORVANE_BILDER_ORDNER naming a folder, the screen is drawn there after every step.
 
-#include "core/event_auswertung_zustand.h"
 #include "core/ed_body.h"
-#include "core/grund_funktionen_zustand.h"
 #include "core/textdaten.h"
-#include "core/uhr.h"
 #include "core/zentrale_variablen_festlegungen.h"
 #include "exploration/anzeige_modell.h"
 #include "journal/seitenfenster.h"
 #include "programm/module_zuruecksetzen.h"
-#include "support/missions_test_hilfe.h"
 #include "support/test_umgebung.h"
-#include "support/ui/abend_pruefung.h"
 #include "support/ui/alle_fenster.h"
 #include "support/ui/anordnungs_tabelle.h"
-#include "support/ui/fenster_warten.h"
 #include "support/ui/offscreen_schirm.h"
-#include "support/ui/rahmen_platz.h"
 #include "support/ui/schrift_auf_zeit.h"
+#include "support/ui/spielabend.h"
 #include "support/ui/x_werkzeug.h"
 #include "trade/prospektor.h"
 #include "ui/app/fenster_zugang.h"
 #include "ui/app/korvane_app.h"
-#include "ui/app/seitenfenster_register.h"
 #include "ui/einstellungen/einstellungs_fenster.h"
 #include "ui/erkundung/bio_planet_fenster.h"
-#include "ui/erkundung/bios_im_system_fenster.h"
 #include "ui/erkundung/hval_fenster.h"
-#include "ui/gemeinsam/haken_beschriftung.h"
-#include "ui/gemeinsam/listen_feld.h"
 #include "ui/gemeinsam/segment_knopf.h"
 #include "ui/hauptfenster/haupt_fenster.h"
 #include "ui/kolonisation/kolonisations_fenster.h"
 
-#include <QAbstractSpinBox>
-#include <QCheckBox>
-#include <QComboBox>
-#include <QDir>
-#include <QHeaderView>
-#include <QLineEdit>
-#include <QMenuBar>
-#include <QPainter>
-#include <QPlainTextEdit>
-#include <QPointer>
-#include <QProcess>
 #include <QPushButton>
-#include <QRadioButton>
-#include <QScreen>
-#include <QStackedWidget>
-#include <QTextEdit>
-#include <QWindow>
 #include <QtTest>
 
 #include <functional>
 
 using namespace korvane_test;
 namespace zvf = zentrale_variablen_festlegungen;
-namespace ea = Event_auswertung;
 using Seitenfenster::fenster;
 using abend::stand;
 using abend::teil;
@@ -89,7 +62,51 @@ using abend::text;
 
 namespace {
 
-constexpr QSize k_schirme[] = {{1280, 720}, {1280, 800}, {1366, 768}, {1600, 900}, {1920, 1080}, {2560, 1440}};
+// Where each window the program placed belongs as the evening sees it, but those of the row (their
+// row's check holds them) and the one that follows the pointer: where it stood clear of the
+// others and of what must stay free as it opened, changed size, or opened again after it closed
+// (where it stood then, while the main window stood still), and anew once the main window moved
+// or changed size. A window that goes back there moved for a reason.
+class eigene_plaetze {
+public:
+    void ergaenzen(QList<stand>& l) const
+    {
+        for (int i = k_reihen_zahl; i < l.size(); ++i)
+            if (i != k_bios)
+                l[i].heim = m_heim.value(i);
+    }
+    void nach_dem_schritt(const spielabend& a, const QList<stand>& vorher)
+    {
+        const QRect haupt = x_rahmen_von(a.haupt);
+        if (haupt != m_haupt)
+            m_heim.clear();
+        const bool gezogen = haupt != m_haupt;
+        m_haupt = haupt;
+        const QList<stand> jetzt = a.staende();
+        QList<QRect> meiden;
+        for (const teil& t : a.alles_frei_zu_haltende())
+            meiden << t.rahmen;
+        const auto frei = [&](int i, const QRect& r) {
+            for (int j = 0; j < jetzt.size(); ++j)
+                if (j != i && jetzt.at(j).rahmen.intersects(r))
+                    return false;
+            return a.frei().contains(r) && std::none_of(meiden.begin(), meiden.end(), [&](const QRect& m) { return m.intersects(r); });
+        };
+        for (int i = k_reihen_zahl; i < jetzt.size() && i < vorher.size(); ++i) {
+            const QRect v = vorher.at(i).rahmen, n = jetzt.at(i).rahmen;
+            if (i == k_bios || jetzt.at(i).vom_spieler)
+                m_heim.remove(i);
+            else if (n.isEmpty() && !v.isEmpty() && !gezogen && frei(i, v))
+                m_heim[i] = v;
+            else if (!n.isEmpty() && (v.isEmpty() || v.size() != n.size() || !m_heim.contains(i)) && frei(i, n))
+                m_heim[i] = n;
+        }
+    }
+
+private:
+    QHash<int, QRect> m_heim;
+    QRect m_haupt;
+};
 
 struct schrift_fall {
     const char* name;
@@ -98,417 +115,6 @@ struct schrift_fall {
 };
 constexpr schrift_fall k_schriften[] = {
     {"9 pt", 9, 0}, {"Desktop 10", 10, 0}, {"Desktop 11", 11, 0}, {"Desktop 12", 12, 0}, {"Einstellung 16", 9, 16}};
-
-// The windows over the game the evening opens, in the order the checks name them.
-struct teilnehmer {
-    const char* name;
-    fenster f;
-};
-constexpr teilnehmer k_fenster[] = {{"Kompass", fenster::kompass},
-                                    {"Wegpunkte", fenster::weg_punkt_aufnehmen},
-                                    {"FC-Sprung", fenster::fc_routen},
-                                    {"Fällige Missionen", fenster::faellige_missionen},
-                                    {"Missionswaren im Markt", fenster::missions_waren},
-                                    {"Interessante Planeten", fenster::hval_explorer},
-                                    {"Bio-Daten auf Planet", fenster::bio_daten_planet},
-                                    {"Prospektor", fenster::prospektor},
-                                    {"Bio-Daten im System", fenster::bios_im_system}};
-constexpr int k_hval = 5, k_planet = 6, k_bios = 8;
-
-bool unter_x11() { return QGuiApplication::platformName() == QStringLiteral("xcb"); }
-
-// The real screen: the built-in places follow it.
-struct schirm_dienste : AufzeichnendeDienste {
-    QList<bildschirm> bildschirme() override
-    {
-        const QRect g = QGuiApplication::primaryScreen()->geometry();
-        return {bildschirm{g.left(), g.top(), g.width(), g.height()}};
-    }
-};
-
-QWidget* offenes(fenster f)
-{
-    const auto* e = seitenfenster_register::finde(f);
-    QWidget* w = e && e->fenster_wenn_offen ? e->fenster_wenn_offen() : nullptr;
-    return w && w->isVisible() ? w : nullptr;
-}
-
-// The frame of `w` as the X server has it (empty while it is not on the screen).
-QRect x_rahmen_von(const QWidget* w)
-{
-    if (!w || !w->isVisible() || !w->windowHandle() || !w->windowHandle()->handle())
-        return {};
-    return x_rahmen_direkt(w->winId()).value_or(QRect());
-}
-
-// One X tool's run; false where it failed.
-bool xdo(const QStringList& was) { return bool(x_werkzeug(QStringLiteral("xdotool"), was)); }
-
-class spielabend {
-public:
-    spielabend(QString zelle, QRect frei) : m_zelle(std::move(zelle)), m_frei(frei)
-    {
-        // A window manager stopped 0.7 s of every second answers in pieces with pauses between.
-        m_ruhe_ms = qEnvironmentVariable("KORVANE_SPAETER_FENSTERMANAGER") == QStringLiteral("1") ? 1600 : 200;
-    }
-
-    QStringList fehler;
-    QPointer<Haupt_fenster> haupt;
-
-    QWidget* fenster_von(int i) const { return offenes(k_fenster[i].f); }
-
-    // Where every window stands now, as the X server has it.
-    QList<stand> staende() const
-    {
-        QList<stand> l;
-        for (int i = 0; i < int(std::size(k_fenster)); ++i)
-            l.append({QString::fromUtf8(k_fenster[i].name), x_rahmen_von(fenster_von(i)), m_vom_spieler.value(i), i == k_bios});
-        return l;
-    }
-
-    // What of the main window must stay free: of its frame (`teile::rahmen`) its title and menu
-    // bars, its tab strip, "?" buttons and error line; the tab strips and "?" buttons of its page
-    // that shows (`teile::seite`), or of those that do not (`teile::andere_seiten`), free once the
-    // player turns to them.
-    enum class teile { rahmen, seite, andere_seiten };
-    QList<teil> frei_halten(teile welche = teile::rahmen) const
-    {
-        QList<teil> l;
-        if (!haupt)
-            return l;
-        const QRect r = x_rahmen_von(haupt);
-        const QMenuBar* leiste = haupt->menuBar();
-        const int menue_unten = leiste->mapToGlobal(QPoint(0, leiste->height())).y();
-        if (welche == teile::rahmen)
-            l.append({QStringLiteral("Titel- und Menüleiste"), QRect(r.left(), r.top(), r.width(), menue_unten - r.top())});
-        for (const QWidget* c : haupt->findChildren<QWidget*>()) {
-            const QString n = c->objectName();
-            if (c->width() <= 0 || c->height() <= 0)
-                continue;
-            if (!(qobject_cast<const segment_knopf*>(c) || n.startsWith(QStringLiteral("bb_zentraler_tab")) || n.startsWith(QStringLiteral("BevelButton"))
-                  || n == QStringLiteral("la_fehleranzeige")))
-                continue;
-            // On a page of a page panel, shown or not; hidden for good.
-            bool seite = false, verborgen = false, weg = false;
-            for (const QWidget* p = c; p && p != haupt; p = p->parentWidget()) {
-                const bool auf_seite = qobject_cast<const QStackedWidget*>(p->parentWidget());
-                seite = seite || auf_seite;
-                if (p->isHidden())
-                    (auf_seite ? verborgen : weg) = true;
-            }
-            const teile art = !seite ? teile::rahmen : verborgen ? teile::andere_seiten : teile::seite;
-            if (!weg && art == welche)
-                l.append({n, QRect(c->mapToGlobal(QPoint(0, 0)), c->size())});
-        }
-        return l;
-    }
-    QList<teil> alles_frei_zu_haltende() const
-    {
-        return frei_halten(teile::rahmen) + frei_halten(teile::seite) + frei_halten(teile::andere_seiten);
-    }
-
-    // The windows of the menu the evening opens, those open.
-    static QList<const QWidget*> offene_menue_fenster()
-    {
-        QList<const QWidget*> l;
-        for (const QWidget* m : {static_cast<const QWidget*>(vyk_einstellungen::wenn_offen()),
-                                 static_cast<const QWidget*>(kolonisations_fenster::wenn_offen())})
-            if (m && m->isVisible())
-                l << m;
-        return l;
-    }
-
-    // The controls of the windows of the menu that are open, as they show (or, with
-    // `haupt_fenster`, of the main window, on its page that shows and on those that do not), read
-    // off their widgets: check boxes with their captions (which toggle them too), radio buttons,
-    // buttons, fields and choices, each named by its text and its window.
-    QList<teil> bedienelemente(bool haupt_fenster = false) const
-    {
-        QList<teil> l;
-        for (const QWidget* m : haupt_fenster ? QList<const QWidget*>{haupt.data()} : offene_menue_fenster()) {
-            if (!m)
-                continue;
-            QHash<const QWidget*, QString> beschriftung;
-            for (const haken_beschriftung* b : m->findChildren<haken_beschriftung*>())
-                if (b->box())
-                    beschriftung.insert(b->box(), b->text());
-            for (const QWidget* c : m->findChildren<QWidget*>()) {
-                // A choice's or a number field's own line is theirs; on a page of a page panel that
-                // does not show, or hidden for good.
-                bool in_anderem = false, andere_seite = false, weg = false;
-                for (const QWidget* p = c->parentWidget(); p && p != m; p = p->parentWidget())
-                    in_anderem = in_anderem || qobject_cast<const QComboBox*>(p) || qobject_cast<const QAbstractSpinBox*>(p);
-                for (const QWidget* p = c; p && p != m; p = p->parentWidget())
-                    if (p->isHidden())
-                        (qobject_cast<const QStackedWidget*>(p->parentWidget()) ? andere_seite : weg) = true;
-                if (in_anderem || weg || (andere_seite && !haupt_fenster))
-                    continue;
-                QString art, was;
-                if (const auto* b = qobject_cast<const haken_beschriftung*>(c); b && b->box()) {
-                    art = QStringLiteral("Beschriftung");
-                    was = b->text();
-                } else if (const auto* k = qobject_cast<const QAbstractButton*>(c)) {
-                    art = qobject_cast<const QCheckBox*>(c)      ? QStringLiteral("Haken")
-                          : qobject_cast<const QRadioButton*>(c) ? QStringLiteral("Optionsknopf")
-                                                                 : QStringLiteral("Knopf");
-                    was = k->text().isEmpty() ? beschriftung.value(c) : k->text();
-                } else if (const auto* a = qobject_cast<const QComboBox*>(c)) {
-                    art = QStringLiteral("Auswahl");
-                    was = a->currentText();
-                } else if (const auto* f = qobject_cast<const QLineEdit*>(c)) {
-                    art = QStringLiteral("Eingabefeld");
-                    was = f->text();
-                } else if (const auto* z = qobject_cast<const QAbstractSpinBox*>(c)) {
-                    art = QStringLiteral("Eingabefeld");
-                    was = z->text();
-                } else if ((qobject_cast<const QTextEdit*>(c) && !qobject_cast<const QTextEdit*>(c)->isReadOnly())
-                           || (qobject_cast<const QPlainTextEdit*>(c) && !qobject_cast<const QPlainTextEdit*>(c)->isReadOnly())) {
-                    art = QStringLiteral("Eingabefeld");
-                } else {
-                    continue;
-                }
-                // What of it shows within its window (all of it, on a page that does not show).
-                const QRect sichtbar = andere_seite ? c->rect() : c->visibleRegion().boundingRect();
-                if (sichtbar.isEmpty())
-                    continue;
-                if (was.isEmpty())
-                    was = c->objectName();
-                l.append({QStringLiteral("%1 „%2“ von %3").arg(art, was.simplified(), m->windowTitle()),
-                          QRect(c->mapToGlobal(sichtbar.topLeft()), sichtbar.size())});
-            }
-        }
-        return l;
-    }
-
-    // Once the window manager has framed every window and each stands where the program and the
-    // X server both have it, unchanged for a while: what the player sees after the step.
-    void zur_ruhe(const QString& schritt)
-    {
-        QElapsedTimer seit;
-        seit.start();
-        QList<QRect> zuletzt;
-        QElapsedTimer ruhig;
-        ruhig.start();
-        const auto jetzt = [&] {
-            QList<QRect> l;
-            bool fertig = true;
-            QList<const QWidget*> alle{haupt.data()};
-            for (int i = 0; i < int(std::size(k_fenster)); ++i)
-                alle << fenster_von(i);
-            // A window of the menu too: its controls are read where it stands at rest.
-            alle << offene_menue_fenster();
-            for (const QWidget* w : alle) {
-                if (!w) {
-                    l << QRect();
-                    continue;
-                }
-                const QRect x = x_rahmen_von(w);
-                fertig = fertig && w->windowHandle() && !w->windowHandle()->frameMargins().isNull() && x == fenster_rahmen(w);
-                l << x << w->geometry();
-            }
-            return fertig ? l : QList<QRect>();
-        };
-        while (seit.elapsed() < 20000) {
-            QTest::qWait(25);
-            const QList<QRect> l = jetzt();
-            if (l.isEmpty() || l != zuletzt) {
-                zuletzt = l;
-                ruhig.restart();
-                continue;
-            }
-            if (ruhig.elapsed() >= m_ruhe_ms)
-                return;
-        }
-        // What still differs: the X server's frame and the program's, or no frame yet.
-        QStringList lage;
-        QList<QPair<QString, const QWidget*>> alle{{QStringLiteral("Hauptfenster"), haupt.data()}};
-        for (int i = 0; i < int(std::size(k_fenster)); ++i)
-            alle.append({QString::fromUtf8(k_fenster[i].name), fenster_von(i)});
-        for (const auto& [name, w] : std::as_const(alle))
-            if (w)
-                lage << QStringLiteral("%1 %2 (beim Programm %3%4)")
-                            .arg(name, text(x_rahmen_von(w)), text(fenster_rahmen(w)),
-                                 w->windowHandle() && !w->windowHandle()->frameMargins().isNull() ? QString() : QStringLiteral(", ohne Rahmen"));
-        fehler << QStringLiteral("%1: Schritt „%2“: die Fenster kommen in 20 s nicht zur Ruhe: %3").arg(m_zelle, schritt, lage.join(QStringLiteral(", ")));
-        qWarning().noquote() << fehler.constLast();
-    }
-
-    // One step of the evening: what the player does or play brings, then the checks of what he
-    // sees. `pruefe` adds the step's own checks, given the windows as they stood before.
-    void schritt(const QString& name, const std::function<void()>& tun,
-                 const std::function<void(const QString&, const QList<stand>&)>& pruefe = {})
-    {
-        qInfo().noquote() << QStringLiteral("%1: Schritt „%2“").arg(m_zelle, name);
-        const QList<stand> vorher = staende();
-        const QRect haupt_vorher = x_rahmen_von(haupt);
-        tun();
-        zur_ruhe(name);
-        abend::schritt_lage s{m_zelle,
-                              name,
-                              m_frei,
-                              vorher,
-                              staende(),
-                              frei_halten(),
-                              x_rahmen_von(haupt) != haupt_vorher,
-                              frei_halten(teile::seite),
-                              frei_halten(teile::andere_seiten),
-                              bedienelemente(),
-                              bedienelemente(true)};
-        fehler += abend::befunde(s);
-        reihe_pruefen(name);
-        if (pruefe)
-            pruefe(name, vorher);
-        bild(name);
-    }
-
-    void melde(const QString& schritt, const QString& was) { fehler << QStringLiteral("%1: Schritt „%2“: %3").arg(m_zelle, schritt, was); }
-
-    // The compass, capture and carrier jump windows in their row: at their places, where the row
-    // lies within the main window just below its menu bar. The places reckon with a title bar of
-    // the least height window managers draw; where the window manager draws a higher one, the
-    // row's frames stand at the screen's top edge instead.
-    void reihe_pruefen(const QString& schritt)
-    {
-        const int nummern[] = {fenster_nummer::kompass_window, fenster_nummer::weg_punkt_aufnehmen, fenster_nummer::fc_routen_window};
-        const QRect haupt_rahmen = x_rahmen_von(haupt);
-        const int menue_unten = haupt ? haupt->menuBar()->mapToGlobal(QPoint(0, haupt->menuBar()->height())).y() : 0;
-        for (int i = 0; i < 3; ++i) {
-            const QWidget* w = fenster_von(i);
-            const auto& s = Grund_funktionen::cl_fenster_daten.at(nummern[i]);
-            if (!w || !s)
-                continue;
-            const QRect a = x_rahmen_von(w);
-            const bool im_hauptfenster = a.intersects(haupt_rahmen);
-            const int oben = std::max(int(s->top), m_frei.top() + w->geometry().top() - a.top());
-            if (w->geometry().left() != int(s->left) || (im_hauptfenster ? a.top() != menue_unten : w->geometry().top() != oben))
-                melde(schritt, QStringLiteral("%1 (%2, das Fenster %3) nicht in der Reihe oben: ihr Platz %4,%5%6")
-                                   .arg(QString::fromUtf8(k_fenster[i].name), text(a), text(w->geometry()))
-                                   .arg(s->left)
-                                   .arg(s->top)
-                                   .arg(im_hauptfenster ? QStringLiteral(", der Rahmen unter der Menüleiste bei %1").arg(menue_unten) : QString()));
-        }
-    }
-
-    // The title bar of the window `w` of the menu, as it opened, under no window over the game.
-    void titel_frei(const QString& schritt, const QWidget* w)
-    {
-        const QRect r = x_rahmen_von(w);
-        const QRect titel(r.left(), r.top(), r.width(), w->geometry().top() - r.top());
-        if (r.isEmpty() || titel.height() <= 0) {
-            melde(schritt, QStringLiteral("%1 ohne Rahmen vom Fenstermanager").arg(w->windowTitle()));
-            return;
-        }
-        for (const stand& s : staende())
-            if (!s.rahmen.isEmpty() && s.rahmen.intersects(titel))
-                melde(schritt, QStringLiteral("%1 (%2) über der Titelleiste von %3 (%4)").arg(s.name, text(s.rahmen), w->windowTitle(), text(titel)));
-    }
-
-    // "Bio-Daten im System" beside the row `zeile` of "Interessante Planeten" (its top and bottom
-    // on the screen): where a place touching that window's side, level with the row, is clear of
-    // the main window and of the others, it stands beside the row; else no further from the row
-    // than its own larger side where a place that near spares what must stay free and the others.
-    void bios_neben_der_zeile(const QString& schritt, const QRect& zeile)
-    {
-        const QList<stand> jetzt = staende();
-        const QRect b = jetzt.at(k_bios).rahmen, h = jetzt.at(k_hval).rahmen;
-        if (b.isEmpty()) {
-            melde(schritt, QStringLiteral("Bio-Daten im System nicht offen"));
-            return;
-        }
-        QList<QRect> andere, frei_und_andere;
-        for (int i = 0; i < jetzt.size(); ++i)
-            if (i != k_bios && !jetzt.at(i).rahmen.isEmpty())
-                andere << jetzt.at(i).rahmen;
-        for (const teil& t : alles_frei_zu_haltende())
-            frei_und_andere << t.rahmen;
-        frei_und_andere += andere;
-        const int mitte = zeile.center().y();
-        constexpr int k_naehe = 40;
-        const auto daneben = [&](const QRect& r) {
-            const bool links = r.right() < h.left() && h.left() - r.right() <= k_naehe;
-            const bool rechts = r.left() > h.right() && r.left() - h.right() <= k_naehe;
-            return (links || rechts) && r.top() <= mitte && r.bottom() >= mitte;
-        };
-        // Top left corners touching the window's left or right side with the row's middle within.
-        const QRect links(h.left() - k_naehe - b.width(), mitte - b.height() + 1, k_naehe, b.height() - 1);
-        const QRect rechts(h.right() + 1, mitte - b.height() + 1, k_naehe, b.height() - 1);
-        QList<QRect> ganz_frei = andere;
-        if (haupt)
-            ganz_frei << x_rahmen_von(haupt);
-        const bool platz_daneben = abend::platz_im_bereich(b.size(), links, m_frei, ganz_frei)
-                                   || abend::platz_im_bereich(b.size(), rechts, m_frei, ganz_frei);
-        if (platz_daneben && !daneben(b)) {
-            melde(schritt, QStringLiteral("Bio-Daten im System (%1) nicht neben der Zeile (%2) von Interessante Planeten (%3), wo dort Platz ist")
-                               .arg(text(b), text(zeile), text(h)));
-            return;
-        }
-        // How far from the row: the gap between the two rectangles, across or down.
-        const int dx = std::max({0, zeile.left() - b.right() - 1, b.left() - zeile.right() - 1});
-        const int dy = std::max({0, zeile.top() - b.bottom() - 1, b.top() - zeile.bottom() - 1});
-        const int weite = std::max(b.width(), b.height());
-        if (std::max(dx, dy) > weite) {
-            const QRect nah = zeile.adjusted(-weite - b.width(), -weite - b.height(), weite, weite);
-            if (const std::optional<QPoint> p = abend::platz_im_bereich(b.size(), nah, m_frei, frei_und_andere))
-                melde(schritt, QStringLiteral("Bio-Daten im System (%1) %2 px von der Zeile (%3), wo ein Platz näher frei ist (%4)")
-                                   .arg(text(b))
-                                   .arg(std::max(dx, dy))
-                                   .arg(text(zeile), text(QRect(*p, b.size()))));
-        }
-    }
-
-    // The player's drag of `w` by its title bar, by `weg`, through the window manager.
-    bool an_der_titelleiste_ziehen(QWidget* w, QPoint weg)
-    {
-        const QRect r = x_rahmen_von(w);
-        const QPoint von(r.center().x(), r.top() + (w->geometry().top() - r.top()) / 2);
-        return ziehen(von, weg);
-    }
-    bool ziehen(QPoint von, QPoint weg)
-    {
-        QStringList zug{QStringLiteral("mousemove"), QString::number(von.x()), QString::number(von.y()), QStringLiteral("mousedown"), QStringLiteral("1")};
-        constexpr int k_schritte = 6;
-        for (int i = 1; i <= k_schritte; ++i)
-            zug << QStringLiteral("sleep") << QStringLiteral("0.04") << QStringLiteral("mousemove") << QString::number(von.x() + weg.x() * i / k_schritte)
-                << QString::number(von.y() + weg.y() * i / k_schritte);
-        zug << QStringLiteral("sleep") << QStringLiteral("0.05") << QStringLiteral("mouseup") << QStringLiteral("1");
-        QProcess werkzeug;
-        werkzeug.start(QStringLiteral("xdotool"), zug);
-        const bool fertig = QTest::qWaitFor([&] { return werkzeug.state() == QProcess::NotRunning; }, k_fenster_warte_ms);
-        if (!fertig) {
-            werkzeug.kill();
-            werkzeug.waitForFinished(1000);
-            xdo({QStringLiteral("mouseup"), QStringLiteral("1")});
-        }
-        return fertig && werkzeug.exitStatus() == QProcess::NormalExit && werkzeug.exitCode() == 0;
-    }
-
-    // The pointer at `p` on the screen.
-    void zeiger(QPoint p) { xdo({QStringLiteral("mousemove"), QString::number(p.x()), QString::number(p.y())}); }
-    // A click at `p`.
-    void klick(QPoint p) { xdo({QStringLiteral("mousemove"), QString::number(p.x()), QString::number(p.y()), QStringLiteral("click"), QStringLiteral("1")}); }
-    // A key on the window that has the keyboard.
-    void taste(const QString& k) { xdo({QStringLiteral("key"), k}); }
-
-    void vom_spieler(int i) { m_vom_spieler[i] = true; }
-
-    // With KORVANE_BILDER_ORDNER naming a folder, the screen as the X server shows it.
-    void bild(const QString& schritt)
-    {
-        const QString ordner = qEnvironmentVariable("KORVANE_BILDER_ORDNER");
-        if (ordner.isEmpty())
-            return;
-        QDir().mkpath(ordner);
-        const QString datei = QStringLiteral("abend_%1_%2_%3.png").arg(m_zelle).arg(++m_bilder, 2, 10, QLatin1Char('0')).arg(schritt);
-        QGuiApplication::primaryScreen()->grabWindow(0).save(QDir(ordner).filePath(QString(datei).replace(u' ', u'_').replace(u'/', u'_')));
-    }
-
-private:
-    QString m_zelle;
-    QRect m_frei;
-    int m_ruhe_ms = 200;
-    QHash<int, bool> m_vom_spieler;
-    int m_bilder = 0;
-};
 
 }
 
@@ -532,7 +138,7 @@ private slots:
     {
         schliesse_alle();
         static_cast<void>(QTest::qWaitFor([] {
-            return std::none_of(std::begin(k_fenster), std::end(k_fenster), [](const teilnehmer& t) { return offenes(t.f); });
+            return std::none_of(std::begin(k_abend_fenster), std::end(k_abend_fenster), [](const abend_fenster& t) { return offenes(t.f); });
         }, 5000));
         schrift_und_massstab_zurueck(m_grund);
         zvf::e_prospector_ergebnisse.clear();
@@ -581,10 +187,13 @@ private:
         anordnung::spielstand_des_abends();
 
         spielabend a(zelle, frei);
+        eigene_plaetze plaetze;
+        a.ergaenze = [&](QList<stand>& l) { plaetze.ergaenzen(l); };
+        a.immer_pruefen([&](const QString&, const QList<stand>& vorher) { plaetze.nach_dem_schritt(a, vorher); });
         a.schritt(QStringLiteral("Hauptfenster geöffnet"), [&] { a.haupt = anordnung::haupt_fenster_zeigen(true); });
         QVERIFY2(a.haupt && a.haupt->isVisible(), qPrintable(zelle));
         const auto oeffne = [&](int i) {
-            a.schritt(QString::fromUtf8(k_fenster[i].name) + QStringLiteral(" geöffnet"), [&] { Seitenfenster::zeige(k_fenster[i].f); });
+            a.schritt(QString::fromUtf8(k_abend_fenster[i].name) + QStringLiteral(" geöffnet"), [&] { Seitenfenster::zeige(k_abend_fenster[i].f); });
         };
         for (int i = 0; i < 5; ++i)
             oeffne(i);
@@ -628,18 +237,14 @@ private:
         const auto auf_die_bio_liste = [&](const QString& wo, bool mit_kopf) {
             if (!hval)
                 return;
-            const QHeaderView* kopf = hval->lb_bio_signale->header();
-            const QRect kopf_rahmen(kopf->mapToGlobal(QPoint(0, 0)), kopf->size());
+            const QRect kopf_rahmen = spielabend::bio_zeile(hval, -1);
             if (mit_kopf)
                 a.schritt(QStringLiteral("Zeiger auf der Kopfzeile der Bio-Liste%1").arg(wo), [&] { a.zeiger(kopf_rahmen.center()); },
                           [&](const QString& s, const QList<stand>&) { a.bios_neben_der_zeile(s, kopf_rahmen); });
             for (const bool erste : {true, false}) {
                 if (!hval)
                     return;
-                const listen_feld* liste = hval->lb_bio_signale;
-                const int n = hval->modell_bio()->rowCount();
-                const QRect r = liste->visualRect(hval->modell_bio()->index(erste ? 0 : n - 1, 0));
-                const QRect zeile(liste->viewport()->mapToGlobal(QPoint(0, r.top())), QSize(liste->viewport()->width(), r.height()));
+                const QRect zeile = spielabend::bio_zeile(hval, erste ? 0 : hval->modell_bio()->rowCount() - 1);
                 a.schritt(QStringLiteral("Zeiger auf der %1 Bio-Zeile%2").arg(erste ? QStringLiteral("ersten") : QStringLiteral("letzten"), wo),
                           [&] { a.zeiger(zeile.center()); }, [&](const QString& s, const QList<stand>&) { a.bios_neben_der_zeile(s, zeile); });
             }
@@ -662,15 +267,7 @@ private:
 
         // The settings and the colonisation window from the menu, by their keys.
         const auto menue_fenster = [&](const QString& name, const QString& taste, const std::function<QWidget*()>& offen) {
-            a.schritt(QStringLiteral("%1 geöffnet").arg(name), [&] {
-                if (a.haupt) {
-                    const QRect r = x_rahmen_von(a.haupt);
-                    a.klick(QPoint(r.center().x(), r.top() + (a.haupt->geometry().top() - r.top()) / 2));
-                    static_cast<void>(QTest::qWaitFor([&] { return QApplication::activeWindow() == a.haupt; }, k_fenster_warte_ms));
-                }
-                a.taste(taste);
-                static_cast<void>(QTest::qWaitFor([&] { return offen() && offen()->isVisible(); }, k_fenster_warte_ms));
-            }, [&](const QString& s, const QList<stand>&) {
+            a.schritt(QStringLiteral("%1 geöffnet").arg(name), [&] { a.menue_taste(taste, offen); }, [&](const QString& s, const QList<stand>&) {
                 if (QWidget* w = offen())
                     a.titel_frei(s, w);
                 else

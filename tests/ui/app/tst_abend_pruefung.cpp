@@ -1,0 +1,154 @@
+// The checks an evening beyond the script makes of the frames after a step
+// (tests/support/ui/abend_pruefung.h), on frames laid out by hand: each says what is wrong where
+// it is, and nothing where a window stands as it may; whether a clear place existed is found by
+// their own search over the screen.
+
+#include "support/ui/abend_pruefung.h"
+
+#include <QtTest>
+
+using namespace korvane_test::abend;
+
+Q_DECLARE_METATYPE(QList<korvane_test::abend::stand>)
+Q_DECLARE_METATYPE(QList<korvane_test::abend::teil>)
+
+namespace {
+
+const QRect k_schirm(0, 0, 1000, 800);
+// The main window's title bar, which must stay free.
+const QList<teil> k_frei_halten{{QStringLiteral("Titelleiste"), QRect(200, 300, 600, 30)}};
+
+stand fenster(const char* name, QRect rahmen, QRect heim = {})
+{
+    stand s;
+    s.name = QString::fromUtf8(name);
+    s.rahmen = rahmen;
+    s.heim = heim;
+    return s;
+}
+stand vom_spieler(stand s)
+{
+    s.vom_spieler = true;
+    return s;
+}
+stand reihen_fenster(const char* name, QRect rahmen, QRect platz)
+{
+    stand s = fenster(name, rahmen, platz);
+    s.reihen_oben = platz.top();
+    return s;
+}
+
+abend_blick blick(const QList<stand>& jetzt, const QList<teil>& menue = {}, const QList<teil>& titel = {}, const QList<teil>& reihen_raum = {})
+{
+    return {QStringLiteral("Zelle"), QStringLiteral("1 Schritt"), k_schirm, jetzt, k_frei_halten, menue, titel, reihen_raum};
+}
+
+}
+
+class tst_abend_pruefung : public QObject {
+    Q_OBJECT
+private slots:
+    // A window the program placed, back at its own place once that is clear.
+    void zurueck_an_den_platz_data()
+    {
+        QTest::addColumn<QList<stand>>("jetzt");
+        QTest::addColumn<QList<teil>>("menue");
+        QTest::addColumn<QList<teil>>("reihen_raum");
+        QTest::addColumn<QString>("befund");
+        const QRect heim(100, 100, 200, 100), weg(500, 500, 200, 100);
+        const QString nicht_dort = QStringLiteral("A (500,500 200x100) nicht an seinem Platz (100,100 200x100), wo der frei ist");
+        QTest::newRow("an seinem Platz") << QList<stand>{fenster("A", heim, heim)} << QList<teil>{} << QList<teil>{} << QString();
+        QTest::newRow("fort, der Platz frei") << QList<stand>{fenster("A", weg, heim)} << QList<teil>{} << QList<teil>{} << nicht_dort;
+        QTest::newRow("fort, ein anderes dort") << QList<stand>{fenster("A", weg, heim), fenster("B", QRect(250, 150, 100, 100))}
+                                                << QList<teil>{} << QList<teil>{} << QString();
+        QTest::newRow("fort, das andere daneben") << QList<stand>{fenster("A", weg, heim), fenster("B", QRect(300, 100, 100, 100))}
+                                                  << QList<teil>{} << QList<teil>{} << nicht_dort;
+        QTest::newRow("fort, ein Knopf eines Menüfensters dort")
+            << QList<stand>{fenster("A", weg, heim)} << QList<teil>{{QStringLiteral("Knopf"), QRect(120, 120, 30, 20)}} << QList<teil>{} << QString();
+        QTest::newRow("fort, der Platz der Reihe dort")
+            << QList<stand>{fenster("A", weg, heim)} << QList<teil>{} << QList<teil>{{QStringLiteral("Reihe"), QRect(0, 0, 1000, 110)}} << QString();
+        QTest::newRow("fort, der Platz über dem frei zu Haltenden")
+            << QList<stand>{fenster("A", weg, QRect(250, 250, 200, 100))} << QList<teil>{} << QList<teil>{} << QString();
+        QTest::newRow("fort, der Platz nicht ganz auf dem Bildschirm")
+            << QList<stand>{fenster("A", weg, QRect(900, 100, 200, 100))} << QList<teil>{} << QList<teil>{} << QString();
+        QTest::newRow("vom Spieler fortgezogen") << QList<stand>{vom_spieler(fenster("A", weg, heim))} << QList<teil>{} << QList<teil>{} << QString();
+        QTest::newRow("in anderer Größe") << QList<stand>{fenster("A", QRect(500, 500, 200, 150), heim)} << QList<teil>{} << QList<teil>{} << QString();
+    }
+    void zurueck_an_den_platz()
+    {
+        QFETCH(QList<stand>, jetzt);
+        QFETCH(QList<teil>, menue);
+        QFETCH(QList<teil>, reihen_raum);
+        QFETCH(QString, befund);
+        const QStringList b = heim_befunde(blick(jetzt, menue, {}, reihen_raum));
+        QCOMPARE(b, befund.isEmpty() ? QStringList() : QStringList{QStringLiteral("Zelle: Schritt „1 Schritt“: ") + befund});
+    }
+
+    // A window of the row at its place in the row where that is clear, else on the row's line
+    // where that line has a place for it.
+    void in_der_reihe_data()
+    {
+        QTest::addColumn<QList<stand>>("jetzt");
+        QTest::addColumn<QString>("befund");
+        const QRect platz(300, 0, 200, 60);
+        QTest::newRow("an seinem Platz") << QList<stand>{reihen_fenster("K", platz, platz)} << QString();
+        QTest::newRow("fort, der Platz frei") << QList<stand>{reihen_fenster("K", QRect(300, 600, 200, 60), platz)}
+                                              << QStringLiteral("K (300,600 200x60) nicht an seinem Platz in der Reihe (300,0 200x60), wo der frei ist");
+        const stand gezogen = vom_spieler(fenster("P", QRect(250, 0, 300, 100)));
+        QTest::newRow("der Platz vom Spieler belegt, die Reihe hat Platz")
+            << QList<stand>{reihen_fenster("K", QRect(300, 600, 200, 60), platz), gezogen}
+            << QStringLiteral("K (300,600 200x60) nicht in der Reihe oben, wo sie Platz hat (0,0 200x60)");
+        QTest::newRow("der Platz belegt, daneben in der Reihe") << QList<stand>{reihen_fenster("K", QRect(600, 0, 200, 60), platz), gezogen} << QString();
+        QTest::newRow("die Reihe voll")
+            << QList<stand>{reihen_fenster("K", QRect(300, 600, 200, 60), platz), vom_spieler(fenster("P", QRect(0, 0, 900, 100)))} << QString();
+        QTest::newRow("vom Spieler gezogen") << QList<stand>{vom_spieler(reihen_fenster("K", QRect(300, 600, 200, 60), platz))} << QString();
+    }
+    void in_der_reihe()
+    {
+        QFETCH(QList<stand>, jetzt);
+        QFETCH(QString, befund);
+        const QStringList b = reihen_befunde(blick(jetzt));
+        QCOMPARE(b, befund.isEmpty() ? QStringList() : QStringList{QStringLiteral("Zelle: Schritt „1 Schritt“: ") + befund});
+    }
+
+    // No title bar off the screen.
+    void titelleiste_auf_dem_schirm_data()
+    {
+        QTest::addColumn<QRect>("titel");
+        QTest::addColumn<bool>("befund");
+        QTest::newRow("ganz auf dem Bildschirm") << QRect(0, 0, 1000, 20) << false;
+        QTest::newRow("über dem oberen Rand") << QRect(100, -22, 400, 22) << true;
+        QTest::newRow("am rechten Rand hinaus") << QRect(990, 300, 400, 22) << true;
+        QTest::newRow("am linken Rand hinaus") << QRect(-1, 300, 400, 22) << true;
+    }
+    void titelleiste_auf_dem_schirm()
+    {
+        QFETCH(QRect, titel);
+        QFETCH(bool, befund);
+        const QStringList b = titel_befunde(blick({}, {}, {{QStringLiteral("Hauptfenster"), titel}}));
+        QCOMPARE(b.size(), befund ? 1 : 0);
+    }
+
+    // A window back at its own place moved for a reason; one that moved elsewhere without
+    // changing did not.
+    void zurueck_mit_grund_data()
+    {
+        QTest::addColumn<QRect>("nachher");
+        QTest::addColumn<bool>("befund");
+        QTest::newRow("zurück an seinem Platz") << QRect(100, 100, 200, 100) << false;
+        QTest::newRow("anderswohin") << QRect(100, 500, 200, 100) << true;
+    }
+    void zurueck_mit_grund()
+    {
+        QFETCH(QRect, nachher);
+        QFETCH(bool, befund);
+        schritt_lage s{QStringLiteral("Zelle"), QStringLiteral("1 Schritt"), k_schirm,
+                       {fenster("A", QRect(600, 500, 200, 100), QRect(100, 100, 200, 100))},
+                       {fenster("A", nachher, QRect(100, 100, 200, 100))}, k_frei_halten, false};
+        QCOMPARE(wege_befunde(s).size(), befund ? 1 : 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_abend_pruefung)
+
+#include "tst_abend_pruefung.moc"
