@@ -312,6 +312,18 @@ std::optional<wachs_platz> beim_wachsen(const QRect& alt, const QRect& eigen, co
     return wachs_platz{bester};
 }
 
+std::optional<QPoint> titel_frei(const QRect& rahmen, int titel, const QRect& raum, const QList<QRect>& davor)
+{
+    // The title bar alone is looked for, on the room its frame leaves it: from the room's top down
+    // to where the rest of the frame still fits above the room's foot.
+    const int leiste = std::max(1, std::min(titel, rahmen.height()));
+    const QRect streifen_raum(raum.left(), raum.top(), raum.width(), std::max(leiste, raum.height() - (rahmen.height() - leiste)));
+    QList<hindernis> hindernisse;
+    for (const QRect& d : davor)
+        hindernisse.append({d, art::fenster});
+    return naechster_platz(QSize(rahmen.width(), leiste), rahmen.topLeft(), streifen_raum, hindernisse, art::reiter);
+}
+
 QList<std::optional<QPoint>> in_der_zeile(const QList<QRect>& gewuenscht, const QList<QRect>& jetzt, const QRect& frei, const QList<QRect>& sperren)
 {
     const qsizetype n = gewuenscht.size();
