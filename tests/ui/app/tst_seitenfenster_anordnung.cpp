@@ -1297,6 +1297,88 @@ private slots:
         QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QStringLiteral("; "))));
     }
 
+    // "Bio-Daten auf Planet", which goes at each body and opens again at the next, opened again
+    // at once (closed and shown within one turn of the event loop, as a rebuild does): where it
+    // stood, where that is clear, also where its own place lies under the player's window. The
+    // room the closed one leaves is looked at before the new one's own layout, which must not
+    // find it moved from its own place by that.
+    void wieder_geoeffnet_wo_es_stand()
+    {
+        schirm_dienste dienste;
+        wie_beim_start();
+        anordnung::spielstand_des_abends();
+        QPointer<Haupt_fenster> haupt = anordnung::haupt_fenster_zeigen(true);
+        QVERIFY(QTest::qWaitForWindowExposed(haupt));
+        const auto ruhen = [] {
+            for (int i = 0; i < 5; ++i)
+                QCoreApplication::processEvents();
+        };
+        const auto planet_oeffnen = [] {
+            Seitenfenster::zeige(fenster::bio_daten_planet);
+            auto* planet = Bio_daten_planet::wenn_offen();
+            if (planet) {
+                planet->datiere_anzeigen_auf(ed_body());
+                anordnung::arten_zeigen(planet, 3);
+            }
+            return QPointer<QWidget>(planet);
+        };
+        QPointer<QWidget> planet = planet_oeffnen();
+        QVERIFY(planet);
+        ruhen();
+        const QRect eigen = rahmen_mindestens(planet);
+        const auto satz = Grund_funktionen::cl_fenster_daten.at(fenster_nummer::high_val_explorer);
+        satz->vom_spieler |= k_platz_vom_spieler;
+        Seitenfenster::zeige(fenster::hval_explorer);
+        QPointer<QWidget> hval = offenes(fenster::hval_explorer);
+        QVERIFY(hval && QTest::qWaitForWindowExposed(hval));
+        ruhen();
+        // The player's window onto it: it makes room.
+        const QPoint innen = hval->geometry().topLeft() - rahmen_mindestens(hval).topLeft();
+        const auto ziehen = [&](QPoint rahmen_ecke) {
+            hval->windowHandle()->setPosition(rahmen_ecke + innen);
+            QTRY_COMPARE(rahmen_mindestens(hval).topLeft(), rahmen_ecke);
+            ruhen();
+        };
+        ziehen(eigen.topLeft() + QPoint(30, 30));
+        const QRect stand = rahmen_mindestens(planet);
+        QVERIFY2(!stand.intersects(rahmen_mindestens(hval)) && stand != eigen,
+                 qPrintable(QStringLiteral("Bio-Daten auf Planet (%1) macht Interessante Planeten (%2) keinen Platz: die Zeile prüft hier nichts")
+                                .arg(text(stand), text(rahmen_mindestens(hval)))));
+        // On, over the lower part of where it stood, clear of where it stands.
+        ziehen(QPoint(eigen.left() + 30, eigen.bottom() - 50));
+        QVERIFY2(!stand.intersects(rahmen_mindestens(hval)) && rahmen_mindestens(planet) == stand,
+                 qPrintable(QStringLiteral("Bio-Daten auf Planet (%1) nicht mehr bei %2 neben Interessante Planeten (%3)")
+                                .arg(text(rahmen_mindestens(planet)), text(stand), text(rahmen_mindestens(hval)))));
+        // Opened again after a turn: where it stood. Its own place beside the player's window now
+        // is where it shows first.
+        Seitenfenster::schliesse_wenn_offen(fenster::bio_daten_planet);
+        ruhen();
+        planet = planet_oeffnen();
+        QVERIFY(planet);
+        const QRect neu_eigen = rahmen_mindestens(planet);
+        ruhen();
+        QCOMPARE(rahmen_mindestens(planet), stand);
+        // Another window of the player's over the lower part of that own place, clear of where it
+        // stands.
+        const auto faellig_satz = Grund_funktionen::cl_fenster_daten.at(fenster_nummer::startanzeige_faellige_missionen);
+        faellig_satz->vom_spieler |= k_platz_vom_spieler;
+        faellig_satz->left = neu_eigen.left() - 60;
+        faellig_satz->top = std::max(neu_eigen.top() + 40, stand.bottom() + 1) + 20;
+        Seitenfenster::zeige(fenster::faellige_missionen);
+        QPointer<QWidget> faellige = offenes(fenster::faellige_missionen);
+        QVERIFY(faellige);
+        ruhen();
+        QVERIFY2(rahmen_mindestens(faellige).intersects(neu_eigen) && !rahmen_mindestens(faellige).intersects(stand),
+                 qPrintable(QStringLiteral("Fällige Missionen (%1) nicht über dem eigenen Platz (%2) neben %3: die Zeile prüft hier nichts")
+                                .arg(text(rahmen_mindestens(faellige)), text(neu_eigen), text(stand))));
+        // Closed and opened again within one turn.
+        Seitenfenster::schliesse_wenn_offen(fenster::bio_daten_planet);
+        planet = planet_oeffnen();
+        QVERIFY(planet);
+        ruhen();
+        QCOMPARE(rahmen_mindestens(planet), stand);
+    }
+
     // A window of the menu that would open with its title bar under a window over the game
     // (which stays in front of it, so the player could neither read nor drag it) or off the
     // screen: it opens where its title bar is clear of every window over the game, whole on the
