@@ -298,6 +298,13 @@ std::optional<wachs_platz> beim_wachsen(const QRect& alt, const QRect& eigen, co
                 return wachs_platz{leichteste->topLeft(), true};
         }
     }
+    // One that shrinks keeps a corner where it stands: there it covers no more than before, of
+    // the controls of a window of the menu too (moved to spare them, it would leave its place
+    // for what it already stood over).
+    if (schrumpft)
+        for (const QRect& e : std::as_const(ecken))
+            if (schwer_bei(e, hindernisse) >= grenze)
+                return wachs_platz{e.topLeft()};
     for (const QList<hindernis>* h : stufen) {
         for (const QRect& e : std::as_const(ecken))
             if (schwer_bei(e, *h) >= grenze)

@@ -227,6 +227,10 @@ private slots:
                                            << QList<hindernis>{{QRect(420, 220, 20, 20), art::bedienelement},
                                                                {QRect(400, 320, 100, 20), art::bedienelement_sonst}}
                                            << QList<QRect>{QRect(400, 320, 100, 20)} << QPoint(400, 150) << false;
+        // Shrunk where it stood over a control of the open settings, which each of its corners
+        // covers still: it keeps its corner, as without them.
+        QTest::newRow("Menüfenster offen, geschrumpft") << niedriger << QList<hindernis>{{QRect(420, 250, 20, 5), art::bedienelement_sonst}}
+                                                        << QList<QRect>{QRect(420, 250, 20, 5)} << QPoint(400, 200) << false;
         QTest::newRow("kein freier Platz") << hoeher << QList<hindernis>{{QRect(0, 0, 1000, 600), art::frei_halten}} << QList<QRect>{}
                                            << QPoint(-1, -1) << false;
     }
