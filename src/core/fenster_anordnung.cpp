@@ -298,6 +298,13 @@ std::optional<wachs_platz> beim_wachsen(const QRect& alt, const QRect& eigen, co
                 return wachs_platz{leichteste->topLeft(), true};
         }
     }
+    // One that shrinks keeps a corner where it stands: there it covers no more than before, of
+    // the controls of a window of the menu too (moved to spare them, it would leave its place
+    // for what it already stood over).
+    if (schrumpft)
+        for (const QRect& e : std::as_const(ecken))
+            if (schwer_bei(e, hindernisse) >= grenze)
+                return wachs_platz{e.topLeft()};
     for (const QList<hindernis>* h : stufen) {
         for (const QRect& e : std::as_const(ecken))
             if (schwer_bei(e, *h) >= grenze)
@@ -310,6 +317,18 @@ std::optional<wachs_platz> beim_wachsen(const QRect& alt, const QRect& eigen, co
         if (const std::optional<QPoint> p = naechster_platz(g, von, raum, hindernisse, art(so)))
             return wachs_platz{*p};
     return wachs_platz{bester};
+}
+
+std::optional<QPoint> titel_frei(const QRect& rahmen, int titel, const QRect& raum, const QList<QRect>& davor)
+{
+    // The title bar alone is looked for, on the room its frame leaves it: from the room's top down
+    // to where the rest of the frame still fits above the room's foot.
+    const int leiste = std::max(1, std::min(titel, rahmen.height()));
+    const QRect streifen_raum(raum.left(), raum.top(), raum.width(), std::max(leiste, raum.height() - (rahmen.height() - leiste)));
+    QList<hindernis> hindernisse;
+    for (const QRect& d : davor)
+        hindernisse.append({d, art::fenster});
+    return naechster_platz(QSize(rahmen.width(), leiste), rahmen.topLeft(), streifen_raum, hindernisse, art::reiter);
 }
 
 QList<std::optional<QPoint>> in_der_zeile(const QList<QRect>& gewuenscht, const QList<QRect>& jetzt, const QRect& frei, const QList<QRect>& sperren)

@@ -103,6 +103,14 @@ std::optional<wachs_platz> beim_wachsen(const QRect& alt, const QRect& eigen, co
 QList<std::optional<QPoint>> in_der_zeile(const QList<QRect>& gewuenscht, const QList<QRect>& jetzt, const QRect& frei,
                                           const QList<QRect>& sperren);
 
+// A window of the main window's menu whose frame is `rahmen` and whose title bar is the frame's top
+// `titel` pixels, under the windows over the game `davor` (they stay in front of it, so the player
+// could neither read nor drag a title bar they lie over): the top left corner of its frame nearest
+// where it stands, where its title bar is clear of them and the frame lies within `raum` (at
+// `raum`'s top edge where the frame is higher, at its left edge where it is wider). Its own place
+// where its title bar is clear there; none where no place has it clear.
+std::optional<QPoint> titel_frei(const QRect& rahmen, int titel, const QRect& raum, const QList<QRect>& davor);
+
 // The same, nearest any of the corners `von` (a window that changes size, from the places that keep
 // each of its corners where it was).
 std::optional<QPoint> naechster_platz(QSize groesse, const QList<QPoint>& von, const QRect& frei, const QList<hindernis>& hindernisse,

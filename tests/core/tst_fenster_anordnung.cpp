@@ -227,6 +227,10 @@ private slots:
                                            << QList<hindernis>{{QRect(420, 220, 20, 20), art::bedienelement},
                                                                {QRect(400, 320, 100, 20), art::bedienelement_sonst}}
                                            << QList<QRect>{QRect(400, 320, 100, 20)} << QPoint(400, 150) << false;
+        // Shrunk where it stood over a control of the open settings, which each of its corners
+        // covers still: it keeps its corner, as without them.
+        QTest::newRow("Menüfenster offen, geschrumpft") << niedriger << QList<hindernis>{{QRect(420, 250, 20, 5), art::bedienelement_sonst}}
+                                                        << QList<QRect>{QRect(420, 250, 20, 5)} << QPoint(400, 200) << false;
         QTest::newRow("kein freier Platz") << hoeher << QList<hindernis>{{QRect(0, 0, 1000, 600), art::frei_halten}} << QList<QRect>{}
                                            << QPoint(-1, -1) << false;
     }
@@ -289,6 +293,36 @@ private slots:
         for (const std::optional<QPoint>& p : plaetze)
             if (p)
                 QCOMPARE(p->y(), 0);
+    }
+
+    // A window of the menu (400 by 300, its title bar 20 pixels high) under the windows over the
+    // game, on a room 1000 by 600: its title bar goes clear of them, as near where it stands as
+    // the room allows, the frame whole on the room.
+    void titel_frei_data()
+    {
+        QTest::addColumn<QRect>("rahmen");
+        QTest::addColumn<QList<QRect>>("davor");
+        QTest::addColumn<QPoint>("platz"); // -1,-1 for none
+        const QRect reihe(200, 0, 400, 70);
+        QTest::newRow("frei") << QRect(300, 100, 400, 300) << QList<QRect>{reihe} << QPoint(300, 100);
+        // Only its body under the window: its title bar is clear, it stays.
+        QTest::newRow("nur darunter") << QRect(300, 50, 400, 300) << QList<QRect>{QRect(300, 80, 100, 100)} << QPoint(300, 50);
+        QTest::newRow("unter der Reihe") << QRect(300, 30, 400, 300) << QList<QRect>{reihe} << QPoint(300, 70);
+        // Too high to go below the row: beside it, where the rest still fits above the foot.
+        QTest::newRow("neben der Reihe") << QRect(300, 30, 400, 560) << QList<QRect>{reihe} << QPoint(600, 30);
+        // Off the room's foot: moved up into it.
+        QTest::newRow("in den Raum") << QRect(300, 450, 400, 300) << QList<QRect>{} << QPoint(300, 300);
+        // Wider than the room: at its left edge.
+        QTest::newRow("breiter als der Raum") << QRect(100, 100, 1200, 300) << QList<QRect>{} << QPoint(0, 100);
+        QTest::newRow("nirgends") << QRect(300, 30, 400, 560) << QList<QRect>{QRect(0, 0, 1000, 70)} << QPoint(-1, -1);
+    }
+    void titel_frei()
+    {
+        QFETCH(QRect, rahmen);
+        QFETCH(QList<QRect>, davor);
+        QFETCH(QPoint, platz);
+        const std::optional<QPoint> p = fenster_anordnung::titel_frei(rahmen, 20, QRect(0, 0, 1000, 600), davor);
+        QCOMPARE(p.value_or(QPoint(-1, -1)), platz);
     }
 
     // Windows placed one after the other, each from the top right: down the screen's right edge

@@ -48,6 +48,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <span>
 #include <utility>
@@ -486,6 +487,29 @@ protected:
 
 QRect rahmen_von(const QWidget* w) { return w ? rahmen_um(w, geometrie_von(w)) : QRect(); }
 
+namespace {
+
+// The windows of the main window's menu that are open.
+QList<const QWidget*> offene_menue_fenster()
+{
+    QList<const QWidget*> l;
+    for (const QWidget* m : {static_cast<const QWidget*>(kolonisations_fenster::wenn_offen()), static_cast<const QWidget*>(Fraktionswindow::wenn_offen()),
+                             static_cast<const QWidget*>(vyk_einstellungen::wenn_offen()), static_cast<const QWidget*>(vyk_fensterdaten::wenn_offen()),
+                             static_cast<const QWidget*>(AboutWindow::wenn_offen())})
+        if (m && m->isVisible())
+            l << m;
+    return l;
+}
+
+// The title bar of the window `m` on the screen: the top of its frame, by which the player drags it.
+QRect titel_leiste(const QWidget* m)
+{
+    const QRect r = rahmen_von(m);
+    return QRect(r.left(), r.top(), r.width(), std::max(1, m->geometry().top() - r.top()));
+}
+
+}
+
 // The windows of the main window's menu, open or where they open, with all their pages: the
 // colonisation and factions windows at their records' places, the settings centred over the main
 // window (each with its title bar below the row at the top); the window positions editor and the
@@ -524,6 +548,10 @@ QList<hindernis> menue_hindernisse(const QWidget* haupt)
     for (const QWidget* m : {static_cast<const QWidget*>(vyk_fensterdaten::wenn_offen()), static_cast<const QWidget*>(AboutWindow::wenn_offen())})
         if (m && m->isVisible())
             bedienelemente_sonst(m, liste);
+    // The title bars of those open, by which the player moves them, weigh as the controls of the
+    // main window's page that shows.
+    for (const QWidget* m : offene_menue_fenster())
+        liste.append({titel_leiste(m), art::bedienelement});
     return liste;
 }
 
@@ -845,16 +873,15 @@ void setze_platz(QWidget* w, QPoint platz, QSize groesse = {})
 // then. It stands there while it does not change.
 constexpr const char* k_ueber_reiter_behalten = "korvane_anordnung_ueber_reiter_behalten";
 
-// The controls of the windows of the main window's menu that are open, as they stand.
+// The controls and title bars of the windows of the main window's menu that are open, as they stand.
 QList<QRect> offene_menue_bedienelemente()
 {
     QList<hindernis> liste;
-    for (const QWidget* m : {static_cast<const QWidget*>(kolonisations_fenster::wenn_offen()), static_cast<const QWidget*>(Fraktionswindow::wenn_offen()),
-                             static_cast<const QWidget*>(vyk_einstellungen::wenn_offen()), static_cast<const QWidget*>(vyk_fensterdaten::wenn_offen()),
-                             static_cast<const QWidget*>(AboutWindow::wenn_offen())})
-        if (m && m->isVisible())
-            bedienelemente_sonst(m, liste);
     QList<QRect> r;
+    for (const QWidget* m : offene_menue_fenster()) {
+        bedienelemente_sonst(m, liste);
+        r << titel_leiste(m);
+    }
     for (const hindernis& h : std::as_const(liste))
         r << h.rahmen;
     return r;
@@ -1256,19 +1283,93 @@ bool ist_menue_fenster(const QWidget* w)
            || qobject_cast<const Fraktionswindow*>(w) || qobject_cast<const vyk_fensterdaten*>(w) || qobject_cast<const AboutWindow*>(w);
 }
 
-// A window of the menu opening with its title bar in the row's room at the top, where the windows
-// of the row stand in front of it (or will, as they open): it goes down until its title bar is
-// below that room, as far as the screen holds it (one the player may size is made lower, down to
-// its least height); where the screen does not hold it below the row, as low as it holds it.
-void titel_unter_die_reihe(QWidget* w)
+// Runs `tun` on `w` once the window system has framed it (under X11, asked every few
+// milliseconds), where it is still shown then; one watch of the name `name` per window at a time,
+// a later call while it waits is that watch's.
+constexpr int k_rahmen_frage_ms = 40;
+// A window manager on a busy machine frames a window late; one that never frames it leaves it.
+constexpr int k_rahmen_warte_ms = 20000;
+
+void wenn_gerahmt(QWidget* w, const char* name, const std::function<void(QWidget*)>& tun)
+{
+    if (w->findChild<QTimer*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly))
+        return;
+    auto* t = new QTimer(w);
+    t->setObjectName(QString::fromLatin1(name));
+    t->setInterval(k_rahmen_frage_ms);
+    // Done once it has asked: nameless at once, so that a call before it is gone sets up another.
+    const auto fertig = [t] {
+        t->stop();
+        t->setObjectName(QString());
+        t->deleteLater();
+    };
+    QObject::connect(t, &QTimer::timeout, w, [w, tun, fertig, gefragt = 0]() mutable {
+        if (!w->isVisible() || ++gefragt * k_rahmen_frage_ms > k_rahmen_warte_ms) {
+            fertig();
+            return;
+        }
+        if (!ist_gerahmt(w))
+            return;
+        fertig();
+        tun(w);
+    });
+    t->start();
+}
+
+// The frames of the windows over the game that are open: they stand in front of every other window.
+QList<QRect> offene_rahmen()
+{
+    QList<QRect> l;
+    for (const fenster f : k_teilnehmer)
+        if (const QWidget* o = offenes_fenster(f); o && o->isVisible())
+            l << rahmen_von(o);
+    return l;
+}
+
+// Where the program last put a window of the menu to keep its title bar clear.
+constexpr const char* k_titel_gelegt = "korvane_anordnung_titel_gelegt";
+constexpr const char* k_titel_wache = "korvane_anordnung_titel_wache";
+
+// A window of the menu as it opens, its title bar under the windows over the game, which stay in
+// front of it: the player could neither read nor drag it. With its title bar in the row's room at
+// the top (where the row's windows stand, or will as they open) it goes down until its title bar
+// is below that room, as far as the screen holds it (one the player may size is made lower, down
+// to its least height). Where its title bar is still under one of those windows there (the screen
+// does not hold it below the row, another window stands below the row), or its frame is not whole
+// on its screen (the settings centred over a main window dragged to the screen's top), it goes to
+// the nearest place where its title bar is clear of them and of the row's room, else of them
+// alone, the window whole on its screen. Once framed, where it stands as it was put, it is looked at again
+// with its real title bar (desktops draw 20 to 40 pixels).
+void titel_frei_legen(QWidget* w)
 {
     if (!w->isVisible())
         return;
     const QRect g = w->geometry(), r = rahmen_um(w, g);
-    const QRect neu = unter_der_reihe(w, g, rand_um(g, r),
-                                      w->minimumHeight() == w->maximumHeight(), w->minimumHeight());
-    if (neu != g)
+    const QMargins rand = rand_um(g, r);
+    QRect neu = unter_der_reihe(w, g, rand, w->minimumHeight() == w->maximumHeight(), w->minimumHeight());
+    const QList<QRect> davor = offene_rahmen();
+    const QRect nr = neu.marginsAdded(rand);
+    const QRect titel(nr.left(), nr.top(), nr.width(), std::max(1, rand.top()));
+    const std::optional<QRect> raum = raum_fuer(nr);
+    if (raum && (!raum->contains(nr) || std::any_of(davor.begin(), davor.end(), [&](const QRect& d) { return d.intersects(titel); }))) {
+        const QList<QRect> mit_reihe = davor + reihen_raeume(w);
+        for (const QList<QRect>* vorn : {&mit_reihe, &davor})
+            if (const std::optional<QPoint> p = fenster_anordnung::titel_frei(nr, rand.top(), *raum, *vorn)) {
+                neu.moveTopLeft(*p + QPoint(rand.left(), rand.top()));
+                break;
+            }
+    }
+    if (neu != g) {
         w->setGeometry(neu);
+        // Held there against a window manager's late placing, as the program's other places are.
+        lage_halten(w);
+    }
+    w->setProperty(k_titel_gelegt, w->geometry());
+    if (QGuiApplication::platformName() == QStringLiteral("xcb") && !ist_gerahmt(w))
+        wenn_gerahmt(w, k_titel_wache, [](QWidget* m) {
+            if (m->property(k_titel_gelegt).toRect() == m->geometry())
+                titel_frei_legen(m);
+        });
 }
 
 bool wache::eventFilter(QObject* ziel, QEvent* ereignis)
@@ -1293,7 +1394,7 @@ bool wache::eventFilter(QObject* ziel, QEvent* ereignis)
     }
     if (t == QEvent::Show && !ereignis->spontaneous() && ist_menue_fenster(w)) {
         // After the window's own opening has placed it.
-        einmal_danach(w, k_titel_vorgemerkt, [](QWidget* m) { titel_unter_die_reihe(m); });
+        einmal_danach(w, k_titel_vorgemerkt, [](QWidget* m) { titel_frei_legen(m); });
         return false;
     }
     const std::optional<fenster> f = teilnehmer_von(w);
@@ -1367,9 +1468,6 @@ bool wache::eventFilter(QObject* ziel, QEvent* ereignis)
 // where the layout put it and the player has not placed it.
 constexpr const char* k_gerechneter_rahmen = "korvane_anordnung_gerechneter_rahmen";
 constexpr const char* k_rahmen_wache = "korvane_anordnung_rahmen_wache";
-constexpr int k_rahmen_frage_ms = 40;
-// A window manager on a busy machine frames a window late; one that never frames it leaves it.
-constexpr int k_rahmen_warte_ms = 20000;
 
 QVariantList als_liste(const QMargins& m) { return {m.left(), m.top(), m.right(), m.bottom()}; }
 
@@ -1379,33 +1477,14 @@ void nach_dem_rahmen_neu(QWidget* w, fenster f)
         return;
     const QRect g = geometrie_von(w), r = rahmen_um(w, g);
     w->setProperty(k_gerechneter_rahmen, als_liste(rand_um(g, r)));
-    if (w->findChild<QTimer*>(QString::fromLatin1(k_rahmen_wache), Qt::FindDirectChildrenOnly))
-        return;
-    auto* t = new QTimer(w);
-    t->setObjectName(QString::fromLatin1(k_rahmen_wache));
-    t->setInterval(k_rahmen_frage_ms);
-    // Done once it has asked: nameless at once, so that a layout before it is gone sets up another.
-    const auto fertig = [t] {
-        t->stop();
-        t->setObjectName(QString());
-        t->deleteLater();
-    };
-    QObject::connect(t, &QTimer::timeout, w, [w, f, fertig, gefragt = 0]() mutable {
-        if (!w->isVisible() || ++gefragt * k_rahmen_frage_ms > k_rahmen_warte_ms) {
-            fertig();
+    wenn_gerahmt(w, k_rahmen_wache, [f](QWidget* o) {
+        const QVariant gerechnet = o->property(k_gerechneter_rahmen);
+        o->setProperty(k_gerechneter_rahmen, QVariant());
+        if (gerechnet.toList() == als_liste(rahmen_fuer(o)) || vom_spieler_gelegt(o, satz_von(f)) || !steht_wie_angeordnet(o))
             return;
-        }
-        if (!ist_gerahmt(w))
-            return;
-        fertig();
-        const QVariant gerechnet = w->property(k_gerechneter_rahmen);
-        w->setProperty(k_gerechneter_rahmen, QVariant());
-        if (gerechnet.toList() == als_liste(rahmen_fuer(w)) || vom_spieler_gelegt(w, satz_von(f)) || !steht_wie_angeordnet(w))
-            return;
-        anordnen_ab_eigenem_platz(w, f, {});
+        anordnen_ab_eigenem_platz(o, f, {});
         eingeklemmte_befreien();
     });
-    t->start();
 }
 
 }

@@ -1297,6 +1297,181 @@ private slots:
         QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QStringLiteral("; "))));
     }
 
+    // "Bio-Daten auf Planet", which goes at each body and opens again at the next, opened again
+    // at once (closed and shown within one turn of the event loop, as a rebuild does): where it
+    // stood, where that is clear, also where its own place lies under the player's window. The
+    // room the closed one leaves is looked at before the new one's own layout, which must not
+    // find it moved from its own place by that.
+    void wieder_geoeffnet_wo_es_stand()
+    {
+        schirm_dienste dienste;
+        wie_beim_start();
+        anordnung::spielstand_des_abends();
+        QPointer<Haupt_fenster> haupt = anordnung::haupt_fenster_zeigen(true);
+        QVERIFY(QTest::qWaitForWindowExposed(haupt));
+        const auto ruhen = [] {
+            for (int i = 0; i < 5; ++i)
+                QCoreApplication::processEvents();
+        };
+        const auto planet_oeffnen = [] {
+            Seitenfenster::zeige(fenster::bio_daten_planet);
+            auto* planet = Bio_daten_planet::wenn_offen();
+            if (planet) {
+                planet->datiere_anzeigen_auf(ed_body());
+                anordnung::arten_zeigen(planet, 3);
+            }
+            return QPointer<QWidget>(planet);
+        };
+        QPointer<QWidget> planet = planet_oeffnen();
+        QVERIFY(planet);
+        ruhen();
+        const QRect eigen = rahmen_mindestens(planet);
+        const auto satz = Grund_funktionen::cl_fenster_daten.at(fenster_nummer::high_val_explorer);
+        satz->vom_spieler |= k_platz_vom_spieler;
+        Seitenfenster::zeige(fenster::hval_explorer);
+        QPointer<QWidget> hval = offenes(fenster::hval_explorer);
+        QVERIFY(hval && QTest::qWaitForWindowExposed(hval));
+        ruhen();
+        // The player's window onto it: it makes room.
+        const QPoint innen = hval->geometry().topLeft() - rahmen_mindestens(hval).topLeft();
+        const auto ziehen = [&](QPoint rahmen_ecke) {
+            hval->windowHandle()->setPosition(rahmen_ecke + innen);
+            QTRY_COMPARE(rahmen_mindestens(hval).topLeft(), rahmen_ecke);
+            ruhen();
+        };
+        ziehen(eigen.topLeft() + QPoint(30, 30));
+        const QRect stand = rahmen_mindestens(planet);
+        QVERIFY2(!stand.intersects(rahmen_mindestens(hval)) && stand != eigen,
+                 qPrintable(QStringLiteral("Bio-Daten auf Planet (%1) macht Interessante Planeten (%2) keinen Platz: die Zeile prüft hier nichts")
+                                .arg(text(stand), text(rahmen_mindestens(hval)))));
+        // On, over the lower part of where it stood, clear of where it stands.
+        ziehen(QPoint(eigen.left() + 30, eigen.bottom() - 50));
+        QVERIFY2(!stand.intersects(rahmen_mindestens(hval)) && rahmen_mindestens(planet) == stand,
+                 qPrintable(QStringLiteral("Bio-Daten auf Planet (%1) nicht mehr bei %2 neben Interessante Planeten (%3)")
+                                .arg(text(rahmen_mindestens(planet)), text(stand), text(rahmen_mindestens(hval)))));
+        // Opened again after a turn: where it stood. Its own place beside the player's window now
+        // is where it shows first.
+        Seitenfenster::schliesse_wenn_offen(fenster::bio_daten_planet);
+        ruhen();
+        planet = planet_oeffnen();
+        QVERIFY(planet);
+        const QRect neu_eigen = rahmen_mindestens(planet);
+        ruhen();
+        QCOMPARE(rahmen_mindestens(planet), stand);
+        // Another window of the player's over the lower part of that own place, clear of where it
+        // stands.
+        const auto faellig_satz = Grund_funktionen::cl_fenster_daten.at(fenster_nummer::startanzeige_faellige_missionen);
+        faellig_satz->vom_spieler |= k_platz_vom_spieler;
+        faellig_satz->left = neu_eigen.left() - 60;
+        faellig_satz->top = std::max(neu_eigen.top() + 40, stand.bottom() + 1) + 20;
+        Seitenfenster::zeige(fenster::faellige_missionen);
+        QPointer<QWidget> faellige = offenes(fenster::faellige_missionen);
+        QVERIFY(faellige);
+        ruhen();
+        QVERIFY2(rahmen_mindestens(faellige).intersects(neu_eigen) && !rahmen_mindestens(faellige).intersects(stand),
+                 qPrintable(QStringLiteral("Fällige Missionen (%1) nicht über dem eigenen Platz (%2) neben %3: die Zeile prüft hier nichts")
+                                .arg(text(rahmen_mindestens(faellige)), text(neu_eigen), text(stand))));
+        // Closed and opened again within one turn.
+        Seitenfenster::schliesse_wenn_offen(fenster::bio_daten_planet);
+        planet = planet_oeffnen();
+        QVERIFY(planet);
+        ruhen();
+        QCOMPARE(rahmen_mindestens(planet), stand);
+    }
+
+    // A window of the menu that would open with its title bar under a window over the game
+    // (which stays in front of it, so the player could neither read nor drag it) or off the
+    // screen: it opens where its title bar is clear of every window over the game, whole on the
+    // screen. The settings under one the player put there; the colonisation window, its record
+    // placing its title bar under the missions due; the settings centred over the main window
+    // dragged to the screen's top (the row below its menu bar), their frame above the screen.
+    void menue_titel_frei_data()
+    {
+        QTest::addColumn<QSize>("schirm");
+        QTest::addColumn<int>("fall"); // 0: the player's window, 1: the missions due, 2: the main window at the top
+        QTest::newRow("1920x1080 Einstellungen unter dem Fenster des Spielers") << QSize(1920, 1080) << 0;
+        QTest::newRow("1920x1080 Kolonisationsfenster unter den fälligen Missionen") << QSize(1920, 1080) << 1;
+        QTest::newRow("1366x768 Einstellungen über dem hochgezogenen Hauptfenster") << QSize(1366, 768) << 2;
+    }
+    void menue_titel_frei()
+    {
+        QFETCH(QSize, schirm);
+        QFETCH(int, fall);
+        const QString zelle = QString::fromUtf8(QTest::currentDataTag());
+        if (schirm != schirm_des_laufs()) {
+            QVERIFY2(auf_anderem_schirm(schirm, QStringLiteral("menue_titel_frei"), zelle, {zelle}), qPrintable(zelle));
+            return;
+        }
+        schirm_dienste dienste;
+        wie_beim_start();
+        anordnung::spielstand_des_abends();
+        const QRect frei = QGuiApplication::primaryScreen()->availableGeometry();
+        QPointer<Haupt_fenster> haupt = anordnung::haupt_fenster_zeigen(true);
+        QVERIFY(QTest::qWaitForWindowExposed(haupt));
+        const auto ruhen = [] {
+            for (int i = 0; i < 5; ++i)
+                QCoreApplication::processEvents();
+        };
+        // The window of the menu opened, and its title bar: the top of its frame.
+        const auto oeffnen = [&]() -> std::pair<QPointer<QWidget>, QRect> {
+            QPointer<QWidget> m = fall == 1 ? static_cast<QWidget*>(kolonisations_fenster::instanz()) : vyk_einstellungen::zeige();
+            ruhen();
+            const QRect r = m ? rahmen_mindestens(m) : QRect();
+            return {m, QRect(r.left(), r.top(), r.width(), m ? m->geometry().top() - r.top() : 0)};
+        };
+        QList<QPointer<QWidget>> davor;
+        if (fall == 0) {
+            auto [e, titel] = oeffnen();
+            QVERIFY(e);
+            e->close();
+            ruhen();
+            const auto satz = Grund_funktionen::cl_fenster_daten.at(fenster_nummer::high_val_explorer);
+            satz->vom_spieler |= k_platz_vom_spieler;
+            Seitenfenster::zeige(fenster::hval_explorer);
+            QPointer<QWidget> hval = offenes(fenster::hval_explorer);
+            QVERIFY(hval && QTest::qWaitForWindowExposed(hval));
+            const QPoint darauf = titel.center() + (hval->geometry().topLeft() - rahmen_mindestens(hval).topLeft());
+            hval->windowHandle()->setPosition(darauf);
+            QTRY_COMPARE(hval->geometry().topLeft(), darauf);
+            ruhen();
+            davor << hval;
+        } else if (fall == 1) {
+            Seitenfenster::zeige(fenster::faellige_missionen);
+            QPointer<QWidget> faellige = offenes(fenster::faellige_missionen);
+            QVERIFY(faellige);
+            ruhen();
+            const QRect f = rahmen_mindestens(faellige);
+            const auto satz = Grund_funktionen::cl_fenster_daten.at(fenster_nummer::kolonisations_fenster);
+            satz->left = f.left() - 600;
+            satz->top = f.top() + 30;
+            davor << faellige;
+        } else {
+            for (const fenster f : {fenster::kompass, fenster::weg_punkt_aufnehmen, fenster::fc_routen}) {
+                Seitenfenster::zeige(f);
+                davor << offenes(f);
+                QVERIFY(davor.constLast());
+                ruhen();
+            }
+            haupt->move(haupt->x(), frei.top());
+            ruhen();
+        }
+        auto [m, titel] = oeffnen();
+        QVERIFY(m);
+        if (fall == 1)
+            QVERIFY2(QRect(int(Grund_funktionen::cl_fenster_daten.at(fenster_nummer::kolonisations_fenster)->left),
+                           int(Grund_funktionen::cl_fenster_daten.at(fenster_nummer::kolonisations_fenster)->top), m->width(), 1)
+                         .intersects(rahmen_mindestens(davor.constFirst())),
+                     "Das Kolonisationsfenster läge mit seiner Titelleiste nicht unter den fälligen Missionen: die Zeile prüft hier nichts");
+        QStringList fehler;
+        if (!frei.contains(rahmen_mindestens(m)))
+            fehler << QStringLiteral("%1 (%2) nicht ganz auf dem Bildschirm").arg(m->windowTitle(), text(rahmen_mindestens(m)));
+        for (const QWidget* w : std::as_const(davor))
+            if (rahmen_mindestens(w).intersects(titel))
+                fehler << QStringLiteral("%1 (%2) über der Titelleiste von %3 (%4)").arg(w->windowTitle(), text(rahmen_mindestens(w)), m->windowTitle(), text(titel));
+        QVERIFY2(fehler.isEmpty(), qPrintable(zelle + QStringLiteral(": ") + fehler.join(QStringLiteral("; "))));
+        m->close();
+    }
+
     // The help asked for from the main window, with the row at the top open: beside the main
     // window where the screen has room, and with its title bar below the windows over the game,
     // which stay in front of it.
