@@ -228,12 +228,16 @@ int ein_weg(const QString& weg, const QString& heim, int ruhe_s, const QString& 
     spitze_zuruecksetzen();
     probe_uhr.start();
     probe.start();
+    // A rebuild begins only once its copies of the data files are made beside the window: until
+    // then no job runs, and the way has not ended before its job was seen to run.
+    bool job_gesehen = weg == u"erster_start";
     QElapsedTimer uhr;
     uhr.start();
     knopf->click();
     const bool fertig = warten_bis(
         [&] {
-            if (!jobs_ruhen())
+            job_gesehen = job_gesehen || Journal_neuaufbau::laeuft();
+            if (!job_gesehen || !jobs_ruhen())
                 return false;
             const QString stand = satz_stand(daten);
             return !stand.isEmpty() && (weg != u"erster_start" || stand != stand_vorher);

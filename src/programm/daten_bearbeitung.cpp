@@ -15,6 +15,7 @@
 #include "store/routen_zustand.h"
 
 #include <initializer_list>
+#include <memory>
 
 namespace zvf = zentrale_variablen_festlegungen;
 namespace rb = Routenbearbeitung;
@@ -58,41 +59,12 @@ QList<zeitraum_zeile> einlese_zeitraeume()
     return zeilen;
 }
 
-bool daten_neu_einlesen_starten(const QString& tag)
-{
-    const QString beginn = Journal_neuaufbau::start_datum_aus_zeitraum(tag, Uhr::jetzt_utc());
-    if (beginn.isEmpty()) {
-        dienste().meldung(QStringLiteral("Bitte einen Zeitraum zum Einlesen wählen."));
-        return false;
-    }
-    // The rebuild ends by saving over the data files: each keeps a copy first.
-    QString grund;
-    if (!Datei_ein_und_ausgabe::sichere_datei_kopien(QStringLiteral("vor-neuaufbau"), grund,
-                                                     Datei_ein_und_ausgabe::kopien_art::nur_neueste)) {
-        dienste().meldung(grund + QStringLiteral("\nEs wurde nichts neu eingelesen."));
-        return false;
-    }
-    zvf::e_datei_start_datum_alle_dateien = beginn;
-    Periodische_auswertung::Stoppe_periodische_auswertung(Periodische_auswertung::pause_grund::neuaufbau);
-    // The journals are read again over the game being played (and over nothing at all, after
-    // "Alle Daten löschen"): what the player sees of it waits aside until the end.
-    Live_stand::weg_beginnt(Live_stand::weg::neuaufbau);
-    Journal_neuaufbau::job_anmelden();
-    return true;
-}
+namespace {
 
-bool alle_daten_loeschen(const QString& tag)
+// The data go only once the rebuild that brings them back is sure to start: emptied data
+// without a rebuild would be saved over the files at the end.
+void alles_leeren()
 {
-    if (!dienste().frage_ja_nein(QStringLiteral("Alle Cmdr-, Sternsystem- und Fraktionsdaten werden gelöscht und nur "
-                                                "aus den Logdateien des gewählten Zeitraums neu eingelesen. Ältere "
-                                                "Daten gehen dabei verloren.\r\nVon den Datendateien wird vorher eine "
-                                                "Kopie (Endung \".vor-neuaufbau-…\") angelegt.\r\n\r\nFortfahren?"),
-                                 false))
-        return false;
-    // The data go only once the rebuild that brings them back is sure to start: emptied data
-    // without a rebuild would be saved over the files at the end.
-    if (!daten_neu_einlesen_starten(tag))
-        return false;
     zvf::e_alle_fraktionen.clear();
     zvf::w_alle_fraktionen_interne_nr.clear();
     zvf::w_next_frn_index = 1;
@@ -101,7 +73,67 @@ bool alle_daten_loeschen(const QString& tag)
     Event_auswertung::loesche_zusatzdaten(true);
     Grund_funktionen::next_cmdr_id = 0;
     emit aenderungs_meldungen::cmdr().liste_geaendert();
+}
+
+// Waits for the copies `neuaufbau_vorbereiten` asked for, and says whether the rebuild was
+// prepared.
+bool vorbereitet_abwarten(const QString& tag, bool loeschen)
+{
+    const auto begonnen = std::make_shared<bool>(false);
+    if (!neuaufbau_vorbereiten(tag, loeschen, [begonnen](bool b) { *begonnen = b; }))
+        return false;
+    Datei_ein_und_ausgabe::kopien_abwarten();
+    return *begonnen;
+}
+
+}
+
+bool neuaufbau_vorbereiten(const QString& tag, bool loeschen, std::function<void(bool begonnen)> danach)
+{
+    if (loeschen
+        && !dienste().frage_ja_nein(QStringLiteral("Alle Cmdr-, Sternsystem- und Fraktionsdaten werden gelöscht und nur "
+                                                   "aus den Logdateien des gewählten Zeitraums neu eingelesen. Ältere "
+                                                   "Daten gehen dabei verloren.\r\nVon den Datendateien wird vorher eine "
+                                                   "Kopie (Endung \".vor-neuaufbau-…\") angelegt.\r\n\r\nFortfahren?"),
+                                    false))
+        return false;
+    const QString beginn = Journal_neuaufbau::start_datum_aus_zeitraum(tag, Uhr::jetzt_utc());
+    if (beginn.isEmpty()) {
+        dienste().meldung(QStringLiteral("Bitte einen Zeitraum zum Einlesen wählen."));
+        return false;
+    }
+    // The rebuild ends by saving over the data files: each keeps a copy first. The copies are the
+    // disk's work, and a busy disk takes a second and more for them: they are made beside the
+    // window, and the rebuild is prepared once they are there.
+    Datei_ein_und_ausgabe::sichere_datei_kopien_beiseite(
+        QStringLiteral("vor-neuaufbau"), Datei_ein_und_ausgabe::kopien_art::nur_neueste,
+        [beginn, loeschen, danach = std::move(danach)](const QString& grund) {
+            if (!grund.isEmpty()) {
+                dienste().meldung(grund + QStringLiteral("\nEs wurde nichts neu eingelesen."));
+                danach(false);
+                return;
+            }
+            zvf::e_datei_start_datum_alle_dateien = beginn;
+            Periodische_auswertung::Stoppe_periodische_auswertung(Periodische_auswertung::pause_grund::neuaufbau);
+            // The journals are read again over the game being played (and over nothing at all,
+            // after "Alle Daten löschen"): what the player sees of it waits aside until the end.
+            Live_stand::weg_beginnt(Live_stand::weg::neuaufbau);
+            Journal_neuaufbau::job_anmelden();
+            if (loeschen)
+                alles_leeren();
+            danach(true);
+        });
     return true;
+}
+
+bool daten_neu_einlesen_starten(const QString& tag)
+{
+    return vorbereitet_abwarten(tag, false);
+}
+
+bool alle_daten_loeschen(const QString& tag)
+{
+    return vorbereitet_abwarten(tag, true);
 }
 
 qsizetype temporaere_rs_routen_loeschen()

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <functional>
+
 namespace Daten_bearbeitung {
 
 // A row of the read-in period pop-up: its text and its tag (seconds counted back, or the date
@@ -17,17 +19,21 @@ struct zeitraum_zeile {
 };
 QList<zeitraum_zeile> einlese_zeitraeume();
 
-// `daten_neu_einlesen_starten`: keeps a copy of every data file (".vor-neuaufbau-…"), since the
-// rebuild saves over them; then the first day of the period of `tag` becomes the rebuild's start
-// date and the live evaluation stops. True when the rebuild timer is to be started; false (with
-// a message, nothing changed) for a tag that names no period or when a copy cannot be made.
-bool daten_neu_einlesen_starten(const QString& tag);
+// What the rebuild buttons do up to the rebuild's start. `loeschen`: "Alle Daten löschen und neu
+// einlesen", which asks first. False at once, nothing changed, when the answer was no or `tag`
+// names no period (with a message). Otherwise true, and a copy of every data file is made beside
+// the window (".vor-neuaufbau-…"), since the rebuild saves over them. Once they are there, the
+// first day of the period of `tag` becomes the rebuild's start date, the live evaluation stops,
+// with `loeschen` factions, star systems and commanders are emptied, and `danach(true)` is called
+// (on the window's thread) for the rebuild timer to be started; when a copy could not be made,
+// the message, nothing changed, and `danach(false)`.
+bool neuaufbau_vorbereiten(const QString& tag, bool loeschen, std::function<void(bool begonnen)> danach);
 
-// "Alle Daten löschen und neu einlesen" up to the rebuild's start: asks first; on "yes" prepares
-// the rebuild of period `tag` as `daten_neu_einlesen_starten` does (copies kept) and only then
-// empties factions, star systems and commanders. True when the rebuild timer is to be started;
-// false when nothing was cleared (the answer was no, the period names none, or a copy could not
-// be made).
+// The same for a caller that waits for the copies, "Bestehende Daten ergänzen"
+// (`daten_neu_einlesen_starten`) and "Alle Daten löschen und neu einlesen"
+// (`alle_daten_loeschen`): true when the rebuild timer is to be started; false when nothing
+// was changed.
+bool daten_neu_einlesen_starten(const QString& tag);
 bool alle_daten_loeschen(const QString& tag);
 
 // Deletes every temporary ship route, or every temporary planet route, keeping the others in

@@ -135,6 +135,9 @@ void import_geloeschte_items(const QString& wert);
 // ---- loading and saving everything ----
 
 
+// How long a caller waits at most for saves being written beside the window.
+inline constexpr int k_speicher_wartezeit_ms = 30000;
+
 // What becomes of the copies an earlier call made for the same `anlass`.
 enum class kopien_art {
     alle_behalten,
@@ -146,6 +149,17 @@ enum class kopien_art {
 // copy could not be made; `grund` then names the file and why (German, for the user), and
 // nothing older was removed.
 bool sichere_datei_kopien(const QString& anlass, QString& grund, kopien_art art = kopien_art::alle_behalten);
+// The same copies, made beside the window by the thread that writes the saves: after every save
+// made before (so they are of a whole set) and before every save made after. The call returns
+// before the disk is at work; `danach` is called on the window's thread once they are made, with
+// `grund` empty, or naming the file and why a copy could not be made (nothing older removed).
+void sichere_datei_kopien_beiseite(const QString& anlass, kopien_art art,
+                                   std::function<void(const QString& grund)> danach);
+// Waits until the copies and saves handed over so far are done (at most `grenze_ms`; the log says
+// so when the time runs out) and calls what is to follow the copies now, rather than later from
+// the event loop: for whoever looks at what follows the copies right after asking for them.
+// False when the time ran out.
+bool kopien_abwarten(int grenze_ms = k_speicher_wartezeit_ms);
 // The start-up check of one candidate data folder: removes what a killed save left, checks that
 // the data files form one whole save and reads the settings head. An unreadable set is told to
 // the user, who may load the backup copies or start anew; otherwise saving stays off for the
@@ -175,8 +189,6 @@ bool speichere_alle_daten_neu(bool erzwingen = false);
 // user may try again); the steps after a save (`nach_dem_speichern_eintragen`) follow only a
 // save that wrote the files. Saves are written in the order they were made, each set whole.
 void speichere_alle_daten_im_hintergrund();
-// How long a caller waits at most for saves being written beside the window.
-inline constexpr int k_speicher_wartezeit_ms = 30000;
 // Waits until every save made so far is written (at most `grenze_ms`; the log says so when the
 // time runs out) and tells what they came to, without asking anything: for the program's end,
 // and for whoever reads the files right after a save beside the window. False when the time ran

@@ -765,13 +765,11 @@ void aeltere_kopien_entfernen(const QString& pfad, const QString& anlass, const 
 
 }
 
-bool sichere_datei_kopien(const QString& anlass, QString& grund, kopien_art art)
+bool kopien_machen(const kopien_auftrag& auftrag, QString& grund)
 {
-    // The copies are of a whole set: not of one being written.
-    speichern_abwarten();
-    const QString endung = kopie_endung(anlass);
+    const QString& endung = auftrag.endung;
     QStringList gesichert;
-    for (const QString& pfad : satz_pfade()) {
+    for (const QString& pfad : auftrag.pfade) {
         const QFileInfo datei(pfad);
         if (pfad.isEmpty() || !datei.isFile())
             continue;
@@ -792,10 +790,47 @@ bool sichere_datei_kopien(const QString& anlass, QString& grund, kopien_art art)
     }
     // Only once every copy of this time is made do the older ones go, so a failed copy never
     // leaves a file without any.
-    if (art == kopien_art::nur_neueste)
+    if (auftrag.nur_neueste)
         for (const QString& pfad : gesichert)
-            aeltere_kopien_entfernen(pfad, anlass, pfad + endung);
+            aeltere_kopien_entfernen(pfad, auftrag.anlass, pfad + endung);
     return true;
+}
+
+namespace {
+
+kopien_auftrag kopien_fuer(const QString& anlass, kopien_art art)
+{
+    kopien_auftrag a;
+    a.pfade = satz_pfade();
+    a.anlass = anlass;
+    a.endung = kopie_endung(anlass);
+    a.nur_neueste = art == kopien_art::nur_neueste;
+    return a;
+}
+
+}
+
+bool sichere_datei_kopien(const QString& anlass, QString& grund, kopien_art art)
+{
+    // The copies are of a whole set: not of one being written.
+    speichern_abwarten();
+    return kopien_machen(kopien_fuer(anlass, art), grund);
+}
+
+void sichere_datei_kopien_beiseite(const QString& anlass, kopien_art art, std::function<void(const QString& grund)> danach)
+{
+    kopien_auftrag a = kopien_fuer(anlass, art);
+    a.danach = std::move(danach);
+    kopien_auftrag_abgeben(std::move(a));
+}
+
+bool kopien_abwarten(int grenze_ms)
+{
+    const bool fertig = speicher_auftraege_abwarten(letzter_speicher_auftrag(), grenze_ms);
+    if (!fertig)
+        qCWarning(korvane_store).noquote() << warte_fehler(grenze_ms).grund;
+    kopien_ergebnisse_uebernehmen();
+    return fertig;
 }
 
 lade_ergebnis pruefe_dateien()
@@ -979,6 +1014,7 @@ void speichern_verwerfen()
 {
     speicher_auftraege_abwarten(letzter_speicher_auftrag(), k_speicher_wartezeit_ms);
     speicher_ergebnisse_holen();
+    kopien_ergebnisse_uebernehmen(true);
 }
 
 // ---- the old data format ----

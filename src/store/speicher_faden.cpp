@@ -21,6 +21,8 @@
 #include <mutex>
 #include <system_error>
 #include <thread>
+#include <utility>
+#include <variant>
 
 namespace Datei_ein_und_ausgabe {
 
@@ -180,28 +182,15 @@ public:
     quint64 abgeben(speicher_auftrag auftrag)
     {
         std::unique_lock lock(m_sperre);
-        // The results go back to the window's thread through an object that lives there, made
-        // with the first save, which that thread hands over; it is never destroyed either, so
-        // a save ending while the application goes still finds it.
-        if (!m_empfaenger && QCoreApplication::instance())
-            m_empfaenger = new QObject;
-        const quint64 nummer = ++m_vergeben;
-        auftrag.nummer = nummer;
         auftrag.stand_bis = m_geholt;
-        m_auftraege.push_back(std::move(auftrag));
-        if (!m_laeuft) {
-            try {
-                std::thread([this] { laufen(); }).detach();
-                m_laeuft = true;
-            } catch (const std::system_error&) {
-                // No thread to be had: the save is written here, as it was before there was one.
-                lock.unlock();
-                schreib_schritt();
-                return nummer;
-            }
-        }
-        m_neu.notify_one();
-        return nummer;
+        m_letzter_satz = m_vergeben + 1;
+        return einreihen(std::move(auftrag), lock);
+    }
+
+    quint64 abgeben(kopien_auftrag auftrag)
+    {
+        std::unique_lock lock(m_sperre);
+        return einreihen(std::move(auftrag), lock);
     }
 
     bool abwarten(quint64 bis, std::chrono::milliseconds grenze)
@@ -220,10 +209,16 @@ public:
         return e;
     }
 
+    std::deque<std::pair<std::function<void(const QString&)>, QString>> kopien_holen()
+    {
+        std::lock_guard lock(m_sperre);
+        return std::exchange(m_kopien_fertig, {});
+    }
+
     bool offen()
     {
         std::lock_guard lock(m_sperre);
-        return m_geholt < m_vergeben;
+        return m_geholt < m_letzter_satz;
     }
 
     quint64 vergeben()
@@ -233,6 +228,35 @@ public:
     }
 
 private:
+    using arbeit = std::variant<speicher_auftrag, kopien_auftrag>;
+
+    // Saves and copies share one count: each is written after every one handed over before it.
+    quint64 einreihen(arbeit a, std::unique_lock<std::mutex>& lock)
+    {
+        // The results go back to the window's thread through an object that lives there, made
+        // with the first save, which that thread hands over; it is never destroyed either, so
+        // a save ending while the application goes still finds it.
+        if (!m_empfaenger && QCoreApplication::instance())
+            m_empfaenger = new QObject;
+        const quint64 nummer = ++m_vergeben;
+        if (auto* satz = std::get_if<speicher_auftrag>(&a))
+            satz->nummer = nummer;
+        m_auftraege.emplace_back(nummer, std::move(a));
+        if (!m_laeuft) {
+            try {
+                std::thread([this] { laufen(); }).detach();
+                m_laeuft = true;
+            } catch (const std::system_error&) {
+                // No thread to be had: the save is written here, as it was before there was one.
+                lock.unlock();
+                schreib_schritt();
+                return nummer;
+            }
+        }
+        m_neu.notify_one();
+        return nummer;
+    }
+
     // A save made while earlier ones were still to be written took the lists as they were
     // before those: what those did is put into its lists before it is written, as the window's
     // thread would have put it into the module's.
@@ -263,14 +287,20 @@ private:
         }
     }
 
-    // Writes the next save handed over.
+    // Writes the next save, or makes the next copies, handed over.
     void schreib_schritt()
     {
         std::unique_lock lock(m_sperre);
         if (m_auftraege.empty())
             return;
-        speicher_auftrag auftrag = std::move(m_auftraege.front());
+        auto [nummer, a] = std::move(m_auftraege.front());
         m_auftraege.pop_front();
+        if (auto* kopien = std::get_if<kopien_auftrag>(&a)) {
+            lock.unlock();
+            kopien_schritt(nummer, std::move(*kopien), lock);
+            return;
+        }
+        speicher_auftrag auftrag = std::move(std::get<speicher_auftrag>(a));
         nachtragen(auftrag);
         lock.unlock();
         speicher_ergebnis e;
@@ -293,17 +323,37 @@ private:
             QMetaObject::invokeMethod(m_empfaenger, [] { speicher_ergebnisse_uebernehmen(); }, Qt::QueuedConnection);
     }
 
+    void kopien_schritt(quint64 nummer, kopien_auftrag auftrag, std::unique_lock<std::mutex>& lock)
+    {
+        QString grund;
+        try {
+            kopien_machen(auftrag, grund);
+        } catch (const std::exception& f) {
+            grund = QString::fromUtf8(f.what());
+        }
+        lock.lock();
+        m_kopien_fertig.emplace_back(std::move(auftrag.danach), grund);
+        m_geschrieben = nummer;
+        m_fertig_wenn.notify_all();
+        if (m_empfaenger)
+            QMetaObject::invokeMethod(m_empfaenger, [] { kopien_ergebnisse_uebernehmen(); }, Qt::QueuedConnection);
+    }
+
     std::mutex m_sperre;
     std::condition_variable m_neu;
     std::condition_variable m_fertig_wenn;
-    std::deque<speicher_auftrag> m_auftraege;
+    std::deque<std::pair<quint64, arbeit>> m_auftraege;
     std::deque<speicher_ergebnis> m_ergebnisse;
+    // The copies made, each with what is to follow them on the window's thread and why a copy
+    // failed (empty when none did).
+    std::deque<std::pair<std::function<void(const QString&)>, QString>> m_kopien_fertig;
     // The effects of the saves written, by number, as long as a save made before they were taken
     // may still come.
     std::deque<std::pair<quint64, satz_wirkung>> m_wirkungen;
     quint64 m_vergeben = 0;   // the number of the last save handed over
     quint64 m_geschrieben = 0; // the last written
     quint64 m_geholt = 0;     // the last whose result the window's thread took
+    quint64 m_letzter_satz = 0; // the number of the last save (not copies) handed over
     bool m_laeuft = false;
     QObject* m_empfaenger = nullptr;
 };
@@ -313,6 +363,19 @@ private:
 quint64 speicher_auftrag_abgeben(speicher_auftrag auftrag)
 {
     return schreib_faden::faden().abgeben(std::move(auftrag));
+}
+
+quint64 kopien_auftrag_abgeben(kopien_auftrag auftrag)
+{
+    return schreib_faden::faden().abgeben(std::move(auftrag));
+}
+
+void kopien_ergebnisse_uebernehmen(bool verwerfen)
+{
+    for (auto& [danach, grund] : schreib_faden::faden().kopien_holen()) {
+        if (danach && !verwerfen)
+            danach(grund);
+    }
 }
 
 bool speicher_auftraege_abwarten(quint64 bis, int grenze_ms)

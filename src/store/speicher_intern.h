@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <functional>
 #include <optional>
 
 #include <stdexcept>
@@ -223,6 +224,29 @@ void speicher_ergebnisse_uebernehmen();
 bool speicher_auftrag_offen();
 // The number of the save handed over last (0: none yet).
 quint64 letzter_speicher_auftrag();
+
+// Copies kept of the data files before an action writes over them, made on the writing thread
+// in their place among the saves: after every save handed over before them, so they are of a
+// whole set, and before every save handed over after.
+struct kopien_auftrag {
+    QStringList pfade; // the data files of the set; those not there are passed over
+    QString anlass;    // the copies' name part
+    QString endung;    // ".<anlass>-<time>", the time of the action
+    bool nur_neueste = false; // the older copies of the same `anlass` go once all are made
+    // Called on the window's thread once the copies are made: `grund` empty, or why a copy
+    // could not be made (German, for the user; nothing older was removed then).
+    std::function<void(const QString& grund)> danach;
+};
+// Makes the copies of `auftrag` on the calling thread, touching no state of the program (but the
+// test aids of the writes). False with `grund` filled when a copy could not be made.
+bool kopien_machen(const kopien_auftrag& auftrag, QString& grund);
+// Hands copies to the writing thread (see `kopien_auftrag`); returns their number among the
+// saves, which `speicher_auftraege_abwarten` waits for.
+quint64 kopien_auftrag_abgeben(kopien_auftrag auftrag);
+// Calls `danach` of every copy job finished since the last call, in their order, on the calling
+// thread (the writing thread asks the window's thread for it after each). `verwerfen`: drops
+// them uncalled.
+void kopien_ergebnisse_uebernehmen(bool verwerfen = false);
 
 // Removes what a save killed half-way left beside the files at `pfade`.
 void entferne_speicher_reste(const QStringList& pfade);

@@ -21,6 +21,11 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <chrono>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+
 using namespace korvane_test;
 namespace db = Daten_bearbeitung;
 namespace dea = Datei_ein_und_ausgabe;
@@ -37,6 +42,27 @@ void daten_dateien_anlegen(TestOrdner& ordner, const QByteArray& sternen_systeme
     dea::sternen_systeme_pfad = ordner.schreibe(QStringLiteral("VYK_Sternensysteme.txt"), sternen_systeme);
     dea::allgemeiner_daten_pfad = ordner.datei(QStringLiteral("VYK_sonstige_Daten.txt"));
     dea::e_routen_pfad = ordner.datei(QStringLiteral("VYK_Routen.txt"));
+}
+
+// Either rebuild action over a folder of data files with one commander loaded, the question
+// answered "yes".
+struct aktion_anfang {
+    TestUhr uhr{QStringLiteral("2025-03-08 10:00:00")};
+    TestOrdner ordner;
+    AufzeichnendeDienste dienste;
+    aktion_anfang()
+    {
+        daten_dateien_anlegen(ordner);
+        Event_auswertung::cl_cmdrs = {std::make_shared<ed_cmdr>()};
+        dienste.antworte(QStringLiteral("frage_ja_nein"), true);
+    }
+};
+
+void beide_aktionen_data()
+{
+    QTest::addColumn<bool>("loeschen");
+    QTest::newRow("Alle Daten löschen") << true;
+    QTest::newRow("neu einlesen") << false;
 }
 
 ed_route_ptr rs_route(const QString& name, qint64 typ)
@@ -227,23 +253,87 @@ private slots:
         QVERIFY(kopien().contains(QStringLiteral("VYK_Daten.txt.vor-neuaufbau-20250308-110000")));
     }
 
+    // The copies are the disk's work, made beside the window in their place among the saves.
+    // Pressed while a save is being written, the action returns at once with nothing changed and
+    // no copy made; once that save is written, the copies are made of its files (a whole set),
+    // and then, from the event loop, the rebuild is prepared and told to start.
+    void kopien_beiseite_data() { beide_aktionen_data(); }
+    void kopien_beiseite()
+    {
+        QFETCH(bool, loeschen);
+        aktion_anfang anfang;
+        TestOrdner& ordner = anfang.ordner;
+        const auto kopien = [&ordner] {
+            return QDir(ordner.pfad()).entryList({QStringLiteral("*.vor-neuaufbau-*")}, QDir::Files, QDir::Name);
+        };
+
+        struct halt {
+            std::mutex sperre;
+            std::condition_variable geaendert;
+            bool erreicht = false;
+            bool frei = false;
+        };
+        const auto h = std::make_shared<halt>();
+        const auto freigeben = [h] {
+            std::lock_guard lock(h->sperre);
+            h->frei = true;
+            h->geaendert.notify_all();
+        };
+        // A check that fails leaves no writing thread held for the rows after it.
+        const auto zum_schluss = qScopeGuard([&freigeben] {
+            freigeben();
+            dea::setze_schreib_halt_fuer_test({});
+        });
+        dea::setze_schreib_halt_fuer_test([h](const QString& schritt, const QString&) {
+            std::unique_lock lock(h->sperre);
+            if (schritt != u"temporaer" || h->erreicht)
+                return;
+            h->erreicht = true;
+            h->geaendert.notify_all();
+            h->geaendert.wait(lock, [&h] { return h->frei; });
+        });
+        zvf::flag_alle_daten_speichern = true;
+        dea::speichere_alle_daten_im_hintergrund();
+        {
+            std::unique_lock lock(h->sperre);
+            QVERIFY(h->geaendert.wait_for(lock, std::chrono::seconds(30), [&h] { return h->erreicht; }));
+        }
+
+        int gerufen = 0;
+        bool begonnen = false;
+        QVERIFY(db::neuaufbau_vorbereiten(QStringLiteral("1209600"), loeschen, [&](bool b) {
+            ++gerufen;
+            begonnen = b;
+        }));
+        QCoreApplication::processEvents();
+        QCOMPARE(gerufen, 0);
+        QVERIFY(!Journal_neuaufbau::laeuft());
+        QCOMPARE(Event_auswertung::cl_cmdrs.size(), 1);
+        QCOMPARE(kopien(), QStringList());
+        freigeben();
+        QTRY_COMPARE(gerufen, 1);
+        QVERIFY(begonnen);
+        QVERIFY(Journal_neuaufbau::laeuft());
+        QCOMPARE(Event_auswertung::cl_cmdrs.size(), loeschen ? 0 : 1);
+        QCOMPARE(anfang.dienste.anzahl(QStringLiteral("meldung")), 0);
+        // The save wrote the other data's file too: it has its copy as well.
+        QCOMPARE(kopien(), (QStringList{QStringLiteral("VYK_Daten.txt.vor-neuaufbau-20250308-100000"),
+                                        QStringLiteral("VYK_Sternensysteme.txt.vor-neuaufbau-20250308-100000"),
+                                        QStringLiteral("VYK_sonstige_Daten.txt.vor-neuaufbau-20250308-100000")}));
+        QVERIFY(ordner.lies(QStringLiteral("VYK_Daten.txt")) != QByteArray("VRS:157\r\nABS:1\r\n"));
+        for (const QString& kopie : kopien())
+            QCOMPARE(ordner.lies(kopie), ordner.lies(kopie.section(QStringLiteral(".vor-neuaufbau-"), 0, 0)));
+    }
+
     // A copy that cannot be made (here: a full disk) stops both actions before anything goes;
     // the user is told which file and why.
-    void kopie_scheitert_mit_grund_data()
-    {
-        QTest::addColumn<bool>("loeschen");
-        QTest::newRow("Alle Daten löschen") << true;
-        QTest::newRow("neu einlesen") << false;
-    }
+    void kopie_scheitert_mit_grund_data() { beide_aktionen_data(); }
     void kopie_scheitert_mit_grund()
     {
         QFETCH(bool, loeschen);
-        TestUhr uhr(QStringLiteral("2025-03-08 10:00:00"));
-        TestOrdner ordner;
-        daten_dateien_anlegen(ordner);
-        Event_auswertung::cl_cmdrs = {std::make_shared<ed_cmdr>()};
-        AufzeichnendeDienste dienste;
-        dienste.antworte(QStringLiteral("frage_ja_nein"), true);
+        aktion_anfang anfang;
+        TestOrdner& ordner = anfang.ordner;
+        AufzeichnendeDienste& dienste = anfang.dienste;
         dea::setze_schreibfehler_fuer_test(QStringLiteral("VYK_Sternensysteme.txt.vor-neuaufbau"));
         const bool gemacht = loeschen ? db::alle_daten_loeschen(QStringLiteral("1209600"))
                                       : db::daten_neu_einlesen_starten(QStringLiteral("1209600"));

@@ -32,6 +32,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QScopedValueRollback>
@@ -338,20 +339,27 @@ void datenbearbeitungs_seite::setze_neuaufbau_knoepfe_aktiv(bool aktiv)
     }
 }
 
-void datenbearbeitungs_seite::daten_neu_einlesen_starten() { neuaufbau_starten(&Daten_bearbeitung::daten_neu_einlesen_starten); }
+void datenbearbeitungs_seite::daten_neu_einlesen_starten() { neuaufbau_starten(false); }
 
-void datenbearbeitungs_seite::neuaufbau_starten(bool (*vorbereiten)(const QString& tag))
+void datenbearbeitungs_seite::neuaufbau_starten(bool loeschen)
 {
+    // The buttons stay off while the copies are made: the rebuild begins once they are there.
     setze_neuaufbau_knoepfe_aktiv(false);
-    if (!vorbereiten(pu_daten_einlese_zeitraum->currentData().toString())) {
+    const QPointer<datenbearbeitungs_seite> seite(this);
+    const bool angenommen = Daten_bearbeitung::neuaufbau_vorbereiten(
+        pu_daten_einlese_zeitraum->currentData().toString(), loeschen, [seite](bool begonnen) {
+            if (!seite)
+                return;
+            if (!begonnen)
+                seite->setze_neuaufbau_knoepfe_aktiv(true);
+            else if (seite->m_neuaufbau)
+                seite->m_neuaufbau->start();
+        });
+    if (!angenommen)
         setze_neuaufbau_knoepfe_aktiv(true);
-        return;
-    }
-    if (m_neuaufbau)
-        m_neuaufbau->start();
 }
 
-void datenbearbeitungs_seite::pb_daten_neu_einlesen_Pressed() { neuaufbau_starten(&Daten_bearbeitung::alle_daten_loeschen); }
+void datenbearbeitungs_seite::pb_daten_neu_einlesen_Pressed() { neuaufbau_starten(true); }
 
 void datenbearbeitungs_seite::pb_fenster_zuruecksetzen_Pressed()
 {

@@ -127,9 +127,9 @@ private:
     void schluessel_feld_MouseDown(QLineEdit* feld, Qt::KeyboardModifiers tasten);
     // Disables the three rebuild buttons and starts the rebuild of the chosen period.
     void daten_neu_einlesen_starten();
-    // The same, with `vorbereiten` given the chosen period's tag; it tells whether to start. The
-    // buttons come back when it says no.
-    void neuaufbau_starten(bool (*vorbereiten)(const QString& tag));
+    // The same, `loeschen` after clearing the data: the timer starts once the copies before the
+    // rebuild are made; the buttons come back when the rebuild does not begin.
+    void neuaufbau_starten(bool loeschen);
     void setze_neuaufbau_knoepfe_aktiv(bool aktiv);
     // `stelle_bio_umweltdaten_dar`: the reference list anew, at its scroll position, nothing chosen.
     void stelle_bio_umweltdaten_dar();

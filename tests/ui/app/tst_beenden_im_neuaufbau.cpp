@@ -647,6 +647,8 @@ private slots:
         QVERIFY(haupt);
         QVERIFY(haupt->seite_daten()->datenbearbeitung()->pb_besthende_daten_ergänzen->isVisible());
         QTest::mouseClick(knopf(haupt, knopf_name), Qt::LeftButton);
+        // The rebuild begins once its copies of the data files are made beside the window.
+        QVERIFY(dea::kopien_abwarten());
         QVERIFY(Journal_neuaufbau::laeuft());
         QTRY_VERIFY_WITH_TIMEOUT(!Journal_neuaufbau::laeuft() && !Ticks_neuberechnung::laeuft(), 60000);
         QVERIFY(haupt->close());
@@ -841,6 +843,7 @@ private slots:
         if (im_neuaufbau) {
             haupt->tp_main_tab_pp->setCurrentIndex(5);
             QTest::mouseClick(knopf(haupt, QStringLiteral("pb_besthende_daten_ergänzen")), Qt::LeftButton);
+            QVERIFY(dea::kopien_abwarten());
             QVERIFY(Journal_neuaufbau::laeuft());
         }
 

@@ -12,6 +12,7 @@
 #include "core/uhr.h"
 #include "journal/event_auswertung.h"
 #include "programm/periodische_auswertung_zustand.h"
+#include "store/datei_ein_und_ausgabe.h"
 #include "store/speicher_intern.h"
 #include "core/ed_bio_daten.h"
 #include "exploration/bio_referenz.h"
@@ -874,6 +875,8 @@ private slots:
         dienste.antworte(QStringLiteral("frage_ja_nein"), true);
         Datei_ein_und_ausgabe::setze_schreibfehler_fuer_test(QStringLiteral("VYK_Daten.txt.vor-neuaufbau"));
         f.seite_daten()->datenbearbeitung()->pb_daten_neu_einlesen->click();
+        // The copies are made beside the window: what follows them is waited for.
+        QVERIFY(Datei_ein_und_ausgabe::kopien_abwarten());
         Datei_ein_und_ausgabe::setze_schreibfehler_fuer_test(QString());
         QVERIFY(f.seite_daten()->datenbearbeitung()->pb_daten_neu_einlesen->isEnabled() && !f.timer_datiere_datenbank_auf->isActive());
         QCOMPARE(Event_auswertung::cl_cmdrs.size(), 1);
@@ -882,6 +885,7 @@ private slots:
         dienste.leeren();
         dienste.antworte(QStringLiteral("frage_ja_nein"), true);
         f.seite_daten()->datenbearbeitung()->pb_daten_neu_einlesen->click();
+        QVERIFY(Datei_ein_und_ausgabe::kopien_abwarten());
         QVERIFY(!f.seite_daten()->datenbearbeitung()->pb_daten_neu_einlesen->isEnabled() && !f.seite_daten()->datenbearbeitung()->pb_besthende_daten_ergänzen->isEnabled());
         QVERIFY(f.timer_datiere_datenbank_auf->isActive());
         f.timer_datiere_datenbank_auf->stop();

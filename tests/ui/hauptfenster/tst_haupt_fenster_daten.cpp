@@ -10,6 +10,7 @@
 #include "journal/auswertung_von_files_zustand.h"
 #include "programm/anbindungen.h"
 #include "programm/module_zuruecksetzen.h"
+#include "store/datei_ein_und_ausgabe.h"
 #include "support/rohr_wache.h"
 #include "support/sqlite_test_dateien.h"
 #include "support/test_umgebung.h"
@@ -997,6 +998,8 @@ private slots:
         fenster_bild(f, QStringLiteral("daten_allgemein_16.png"));
         zentrale_variablen_festlegungen::k_font_size = 12;
         QTest::mouseClick(seite->pb_besthende_daten_ergänzen, Qt::LeftButton);
+        // The rebuild's timer starts once the copies before it are made beside the window.
+        QVERIFY(Datei_ein_und_ausgabe::kopien_abwarten());
         f.timer_datiere_datenbank_auf->stop();
         QVERIFY(!seite->pb_besthende_daten_ergänzen->isEnabled());
         QCOMPARE(seite->pb_besthende_daten_ergänzen->font().pointSize(), 12);

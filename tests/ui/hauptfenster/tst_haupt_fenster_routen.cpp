@@ -640,6 +640,8 @@ private slots:
 
         dienste.antworte(QStringLiteral("frage_ja_nein"), true);
         f.seite_daten()->datenbearbeitung()->pb_daten_neu_einlesen->click();
+        // The rebuild begins once its copies of the data files are made beside the window.
+        QVERIFY(Datei_ein_und_ausgabe::kopien_abwarten());
         QVERIFY(Journal_neuaufbau::laeuft());
         QTRY_VERIFY_WITH_TIMEOUT(!Journal_neuaufbau::laeuft() && !Ticks_neuberechnung::laeuft(), 60000);
         QCOMPARE(ea::cl_cmdrs.size(), 1);
