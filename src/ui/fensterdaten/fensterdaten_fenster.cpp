@@ -544,8 +544,11 @@ void vyk_fensterdaten::closeEvent(QCloseEvent* ereignis)
 
 void vyk_fensterdaten::keyPressEvent(QKeyEvent* ereignis)
 {
-    // A field or the list that has the focus leaves Escape to the window.
-    if (ereignis->key() == Qt::Key_Escape && ereignis->modifiers() == Qt::NoModifier) {
+    // A field or the list that has the focus leaves Escape to the window. Escape closes it with
+    // whatever modifier keys are down: the player who opened it by Ctrl+L often still holds Ctrl,
+    // and a Ctrl the X server keeps down (a key whose release got lost) also keeps the window
+    // manager's close button and Alt+F4 from acting, so that Escape is the one way left out.
+    if (ereignis->key() == Qt::Key_Escape) {
         close();
         return;
     }

@@ -111,8 +111,8 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent* ereignis) override;
-    // Escape closes the editor, as it closes a dialog: opened modal, it holds every other window
-    // of the program until it is closed.
+    // Escape closes the editor, as it closes a dialog, also with a modifier key held: opened
+    // modal, it holds every other window of the program until it is closed.
     void keyPressEvent(QKeyEvent* ereignis) override;
 
 private:

@@ -1,9 +1,10 @@
 // The program's modal windows as a player meets them under a window manager, on an X server of the
 // run's own with openbox (tests/ui/app/eigene_x_anzeige.sh; once more with an openbox that answers
-// late, tests/CMakeLists.txt): the positions editor opened by the menu and by Ctrl+L, right after
-// the start and with the settings window beside it, and "Über Korvane" by the menu and by Ctrl+I,
-// each closed by its title bar's close button, by Alt+F4 and by Escape, opening after opening, all
-// through the X server's keys and clicks. A dialog the program raises by itself while the editor
+// late, tests/CMakeLists.txt): the positions editor opened by the menu and by Ctrl+L (also twice at
+// once and held down), right after the start and with the settings window beside it, and "Über
+// Korvane" by the menu and by Ctrl+I, each closed by its title bar's close button, by Alt+F4 and by
+// Escape (the editor also with Ctrl still held), opening after opening, all through the X server's
+// keys and clicks. A dialog the program raises by itself while the editor
 // is open (also while the player is in the game) stands in front of it at the X server, and it and
 // then the editor close alike. After every closing the window is gone from the X server, and at the
 // end of each row the main window opens its menu at a click.
@@ -131,6 +132,8 @@ void klick(QPoint p)
 }
 // A key on the window that has the keyboard.
 void taste(const QString& k) { xdo({QStringLiteral("key"), k}); }
+// Key `k` pressed down (`unten`) or let go, on its own, as a hand on the keyboard does.
+void halten(const QString& k, bool unten) { xdo({unten ? QStringLiteral("keydown") : QStringLiteral("keyup"), k}); }
 
 // The frame of `w` as the X server has it: empty while it is not on the screen.
 QRect x_rahmen_von(const QWidget* w)
@@ -310,6 +313,12 @@ class tst_modale_fenster : public QObject {
         if (!QTest::qWaitFor([&] { return steht(fenster); }, k_fenster_warte_ms))
             return QStringLiteral("%1 steht nicht auf dem Bildschirm (beim X-Server %2)").arg(name, text(x_rahmen_von(fenster)));
         const WId id = fenster->winId();
+        // The player still holds Ctrl from the Ctrl+L that opened the window as he presses Escape.
+        const bool strg_gehalten = weg == u"Escape, Strg gehalten";
+        const auto strg_los = qScopeGuard([strg_gehalten] {
+            if (strg_gehalten)
+                halten(QStringLiteral("ctrl"), false);
+        });
         if (weg == u"Schließfeld") {
             // At the right end of the title bar, where openbox draws its close button.
             const QRect r = x_rahmen_von(fenster);
@@ -319,6 +328,8 @@ class tst_modale_fenster : public QObject {
             // A key goes to the window with the keyboard: the one the player sees in front.
             if (!QTest::qWaitFor([&] { return fenster && QApplication::activeWindow() == fenster; }, k_fenster_warte_ms))
                 return QStringLiteral("%1 bekommt die Tastatur nicht (aktiv: %2)").arg(name, titel(QApplication::activeWindow()));
+            if (strg_gehalten)
+                halten(QStringLiteral("ctrl"), true);
             taste(weg == u"Alt+F4" ? QStringLiteral("alt+F4") : QStringLiteral("Escape"));
         }
         const auto weg_beim_server = [&] {
@@ -333,18 +344,20 @@ class tst_modale_fenster : public QObject {
     }
 
     // Runs `bei_offenem` on the modal window `finde` names once it is open, after `oeffnen` opened
-    // it: a window that waits in a loop of its own ("Über Korvane", a dialog) is met there.
+    // it: a window that waits in a loop of its own ("Über Korvane", a dialog) is met there. Not
+    // before `oeffnen` is done: the player lets go of the keys that opened it before he closes it.
     // Empty when all went well, else what did not.
     QString mit_offenem(const std::function<void()>& oeffnen, const std::function<QWidget*()>& finde,
                         const std::function<QString(QWidget*)>& bei_offenem)
     {
         QString fehler;
         bool fertig = false;
+        bool geoeffnet = false;
         QTimer suche;
         suche.setInterval(20);
         connect(&suche, &QTimer::timeout, this, [&] {
             QWidget* w = finde();
-            if (!w || !w->isVisible())
+            if (!geoeffnet || !w || !w->isVisible())
                 return;
             suche.stop();
             fehler = bei_offenem(w);
@@ -356,6 +369,7 @@ class tst_modale_fenster : public QObject {
         });
         suche.start();
         oeffnen();
+        geoeffnet = true;
         if (!QTest::qWaitFor([&] { return fertig; }, k_fenster_warte_ms + k_schliessen_ms)) {
             suche.stop();
             modale_schliessen();
@@ -365,9 +379,9 @@ class tst_modale_fenster : public QObject {
     }
 
     // The player opens a modal window from the main window, by the menu (`eintrag`: the menu and
-    // its item) or by its key `kuerzel`, and closes it by way `weg` once it is open (`finde` names
-    // it). Empty when all went well, else what did not.
-    QString oeffnen_und_schliessen(bool per_menue, const QStringList& eintrag, const QString& kuerzel,
+    // its item) or by its keys (`tasten` presses them), and closes it by way `weg` once it is open
+    // (`finde` names it). Empty when all went well, else what did not.
+    QString oeffnen_und_schliessen(bool per_menue, const QStringList& eintrag, const std::function<void()>& tasten,
                                    const std::function<QWidget*()>& finde, const QString& weg)
     {
         return mit_offenem(
@@ -376,7 +390,7 @@ class tst_modale_fenster : public QObject {
                 if (!f.isEmpty())
                     qWarning().noquote() << f;
                 if (!per_menue)
-                    taste(kuerzel);
+                    tasten();
             },
             finde,
             [&](QWidget* w) {
@@ -442,12 +456,16 @@ private slots:
 
     // The positions editor opened by the menu, by Ctrl+L, by Ctrl+L right after each start, and
     // by Ctrl+L with the settings window open beside it, and closed by each of the player's ways,
-    // opening after opening.
+    // also by Escape while Ctrl is still held from the Ctrl+L, opening after opening. Opened too by
+    // Ctrl+L pressed twice at once and by Ctrl+L held down until its key repeats.
     void fenstereditor_schliesst_sich_data()
     {
         QTest::addColumn<QString>("oeffnen");
         QTest::addColumn<QString>("weg");
         for (const char* oeffnen : {"Menü", "Strg+L", "gleich nach dem Start", "neben den Einstellungen"})
+            for (const char* weg : {"Schließfeld", "Alt+F4", "Escape", "Escape, Strg gehalten"})
+                QTest::addRow("%s, %s", oeffnen, weg) << QString::fromUtf8(oeffnen) << QString::fromUtf8(weg);
+        for (const char* oeffnen : {"Strg+L zweimal", "Strg+L gehalten"})
             for (const char* weg : {"Schließfeld", "Alt+F4", "Escape"})
                 QTest::addRow("%s, %s", oeffnen, weg) << QString::fromUtf8(oeffnen) << QString::fromUtf8(weg);
     }
@@ -473,7 +491,21 @@ private slots:
                 QVERIFY2(f.isEmpty(), qPrintable(QStringLiteral("Öffnung %1: %2").arg(n).arg(f)));
             }
             const QStringList eintrag{QStringLiteral("EditMenu"), QStringLiteral("editmen_fensterpos_edit")};
-            const QString f = oeffnen_und_schliessen(oeffnen == u"Menü", eintrag, QStringLiteral("ctrl+l"),
+            const auto tasten = [&oeffnen] {
+                if (oeffnen == u"Strg+L gehalten") {
+                    halten(QStringLiteral("ctrl"), true);
+                    halten(QStringLiteral("l"), true);
+                    // Longer than the X server waits before it repeats a key held down.
+                    QTest::qWait(900);
+                    halten(QStringLiteral("l"), false);
+                    halten(QStringLiteral("ctrl"), false);
+                    return;
+                }
+                taste(QStringLiteral("ctrl+l"));
+                if (oeffnen == u"Strg+L zweimal")
+                    taste(QStringLiteral("ctrl+l"));
+            };
+            const QString f = oeffnen_und_schliessen(oeffnen == u"Menü", eintrag, tasten,
                                                      [] { return static_cast<QWidget*>(vyk_fensterdaten::wenn_offen()); }, weg);
             QVERIFY2(f.isEmpty(), qPrintable(QStringLiteral("Öffnung %1 von %2: %3").arg(n).arg(oeffnungen()).arg(f)));
             QVERIFY2(!vyk_fensterdaten::wenn_offen() || !vyk_fensterdaten::wenn_offen()->isVisible(),
@@ -576,7 +608,7 @@ private slots:
         QVERIFY(QTest::qWaitFor([] { return !AboutWindow::wenn_offen(); }, k_fenster_warte_ms));
         for (int n = 1; n <= oeffnungen(); ++n) {
             const QString f = oeffnen_und_schliessen(oeffnen == u"Menü", {QStringLiteral("FileMenu"), QStringLiteral("About")},
-                                                     QStringLiteral("ctrl+i"),
+                                                     [] { taste(QStringLiteral("ctrl+i")); },
                                                      [] { return static_cast<QWidget*>(AboutWindow::wenn_offen()); }, weg);
             QVERIFY2(f.isEmpty(), qPrintable(QStringLiteral("Öffnung %1 von %2: %3").arg(n).arg(oeffnungen()).arg(f)));
         }
