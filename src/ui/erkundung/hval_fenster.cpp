@@ -334,7 +334,10 @@ bool HighValExplorer::eventFilter(QObject* objekt, QEvent* e)
 
 void HighValExplorer::bio_liste_betreten(const QString& name)
 {
-    if (m_bio->rowCount() == 0 || !zvf::flag_zeige_bio_dat_im_system)
+    // Rows that come while the pointer rests in the empty list (a body scanned meanwhile) are met
+    // by its next move, not by an entering it has already made.
+    m_leer_betreten = m_bio->rowCount() == 0;
+    if (m_leer_betreten || !zvf::flag_zeige_bio_dat_im_system)
         return;
     if (zvf::flag_bios_im_system_open) {
         if (Bios_im_System* w = Bios_im_System::wenn_offen())
@@ -364,6 +367,10 @@ void HighValExplorer::bio_liste_bewegt(const QPoint& ort)
     const QModelIndex index = lb_bio_signale->indexAt(ort);
     if (index.isValid())
         m_zeiger_zeile = lb_bio_signale->visualRect(index);
+    if (m_leer_betreten && index.isValid()) {
+        bio_liste_betreten(m_bio->index(index.row(), 0).data().toString());
+        return;
+    }
     bio_planet_unter_zeiger(index.isValid() ? m_bio->index(index.row(), 0).data().toString() : QString());
 }
 
@@ -379,6 +386,7 @@ void HighValExplorer::bio_planet_unter_zeiger(const QString& name)
 
 void HighValExplorer::bio_liste_verlassen()
 {
+    m_leer_betreten = false;
     if (m_bio->rowCount() == 0)
         return;
     if (zvf::flag_bios_im_system_open)

@@ -84,4 +84,7 @@ private:
     int m_mehr_bio = 0;
     // The bio list's row last under the pointer, in the list's viewport; empty over its heading.
     QRect m_zeiger_zeile;
+    // The pointer came into the bio list while it had no rows: its first move onto a row opens
+    // "Bio-Daten im System" as coming in over that row would have.
+    bool m_leer_betreten = false;
 };

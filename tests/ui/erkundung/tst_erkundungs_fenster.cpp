@@ -609,6 +609,36 @@ private slots:
                                   "„Bio-Daten im System“ bleibt nach dem Schließen von „Interessante Planeten“ offen", 5000);
     }
 
+    // The pointer rests in the empty bio list while a body with signals is scanned: its next move
+    // onto the new row opens "Bio-Daten im System" with that body, as coming in over the row does.
+    void bio_liste_gefuellt_unter_dem_ruhenden_zeiger()
+    {
+        AufzeichnendeDienste dienste;
+        zvf::flag_zeige_bio_dat_im_system = true;
+        zvf::default_fenster_daten(-1);
+        zvf::setze_default_fensterdaten(-1);
+        hval_platz_setzen(QRect(100, 100, 160, 326));
+        Seitenfenster::zeige(Seitenfenster::fenster::hval_explorer);
+        HighValExplorer* hval = HighValExplorer::wenn_offen();
+        QVERIFY(hval);
+        QVERIFY(QTest::qWaitForWindowExposed(hval));
+        hval->fuelle({}, {});
+        listen_feld* liste = hval->lb_bio_signale;
+        QTest::mouseMove(hval->windowHandle(), hval->tl_wertv_ucc_ges_wert->mapTo(hval, QPoint(5, 5)));
+        QTest::mouseMove(hval->windowHandle(), liste->viewport()->mapTo(hval, QPoint(8, 4)));
+        QVERIFY(!zvf::flag_bios_im_system_open);
+
+        hval->fuelle({}, {erkundungs_anzeige::anzeige_zeile{{QStringLiteral("A 1"), QStringLiteral("E"), QStringLiteral("3"),
+                                                             QStringLiteral("100"), QStringLiteral("5,2")},
+                                                            QStringLiteral("w"), {}}});
+        QVERIFY(!zvf::flag_bios_im_system_open);
+        QTest::mouseMove(hval->windowHandle(),
+                         liste->viewport()->mapTo(hval, liste->visualRect(hval->modell_bio()->index(0, 0)).center()));
+        QVERIFY2(zvf::flag_bios_im_system_open && Bios_im_System::wenn_offen(),
+                 "„Bio-Daten im System“ öffnet nicht, als der Zeiger auf die neue Zeile geht");
+        QCOMPARE(hval->e_akt_bio_planet_maus, QStringLiteral("A 1"));
+    }
+
     // The planet bio window opens below the interesting-planets window where the screen has room
     // for it; at that window's built-in place (the first screen's bottom right, no room below) it
     // goes beside it as the system bio window does, never over its bio list, whose hover opens
