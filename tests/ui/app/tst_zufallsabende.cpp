@@ -31,7 +31,8 @@
 // - KORVANE_ABEND_LAUF=r: KORVANE_ABENDE (default 1) evenings whose seeds are drawn from r and
 //   the cell, each cell its own (the long run, tests/ui/app/zufallsabende.sh);
 // - else: the fixed evenings of the cell (each seed that ever failed, `k_feste_abende`) and
-//   KORVANE_ABENDE (default 1) evenings of seeds drawn from the time.
+//   KORVANE_ABENDE evenings of seeds drawn from the time (where it is not set,
+//   KORVANE_ABENDE_VORGABE, which the test command's cells set, else 1).
 // KORVANE_ABEND_SCHRITTE sets the steps of an evening (default 24); KORVANE_ABEND_BILANZ names a
 // file each evening appends its figures to (one line: cell, seed, steps, seconds, findings by
 // kind, windows over the game open after a step on the average). With KORVANE_BILDER_ORDNER
@@ -1468,8 +1469,10 @@ QList<QPair<quint32, int>> abende_fuer(const QString& zelle)
     for (const fester_abend& f : k_feste_abende)
         if (QString::fromUtf8(f.zelle) == zelle)
             l.append({f.saat, f.schritte});
+    // Beside the fixed ones, the cell's own number of drawn evenings where none is asked for.
+    const int gezogen = qEnvironmentVariableIsSet("KORVANE_ABENDE") ? anzahl : std::max(1, qEnvironmentVariableIntValue("KORVANE_ABENDE_VORGABE"));
     QRandomGenerator z(quint32(QDateTime::currentMSecsSinceEpoch()) ^ quint32(QCoreApplication::applicationPid()) ^ quint32(qHash(zelle)));
-    for (int i = 0; i < anzahl; ++i)
+    for (int i = 0; i < gezogen; ++i)
         l.append({z.generate(), schritte});
     return l;
 }
