@@ -152,10 +152,12 @@ QString zellen_name(const zelle_art& z)
     return n;
 }
 
-// The evenings that once failed: each is played again in every run of its cell, up to the step
-// it failed at. A seed plays the same steps only while the generator draws as it does now (three
-// numbers a step, the start's kind from the seed besides, `k_wechselnd`, `k_voll`, `k_auftakt`):
-// a change there gives every seed other steps, and the list is then found anew by the long run.
+// The evenings that once failed, and a few that fail where a mend of the layout is undone (the
+// growth's reach, the row's places, a window going back once its place is clear): each is played
+// again in every run of its cell, up to the step it failed at. A seed plays the same steps only
+// while the generator draws as it does now (three numbers a step, the start's kind from the seed
+// besides, `k_wechselnd`, `k_voll`, `k_auftakt`): a change there gives every seed other steps, and
+// the list is then found anew by the long run.
 struct fester_abend {
     const char* zelle;
     quint32 saat;
@@ -198,6 +200,7 @@ constexpr fester_abend k_feste_abende[] = {
     {"1280x800 Desktop 11", 1831225962u, 17},
     {"1280x800 Desktop 11", 4035618032u, 20},
     {"1280x800 Desktop 12", 525526325u, 24},
+    {"1280x800 Desktop 12", 1178621383u, 2},
     {"1280x800 Desktop 12", 1707840326u, 20},
     {"1280x800 Desktop 12", 2914081608u, 22},
     {"1280x800 Desktop 12", 3662779621u, 24},
@@ -223,6 +226,7 @@ constexpr fester_abend k_feste_abende[] = {
     {"1366x768 Desktop 10", 1121441081u, 4},
     {"1366x768 Desktop 10", 2169331699u, 24},
     {"1366x768 Desktop 10", 4223525779u, 23},
+    {"1366x768 Desktop 10 Titelschrift 10 pt", 1098894989u, 22},
     {"1366x768 Desktop 10 Titelschrift 10 pt", 3710995048u, 21},
     {"1366x768 Desktop 10 Titelschrift 10 pt", 4176951555u, 24},
     {"1366x768 Desktop 11", 2341104366u, 18},
