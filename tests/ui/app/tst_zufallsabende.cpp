@@ -153,11 +153,11 @@ QString zellen_name(const zelle_art& z)
 }
 
 // The evenings that once failed, and a few that fail where a mend of the layout is undone (the
-// growth's reach, the row's places, a window going back once its place is clear): each is played
-// again in every run of its cell, up to the step it failed at. A seed plays the same steps only
-// while the generator draws as it does now (three numbers a step, the start's kind from the seed
-// besides, `k_wechselnd`, `k_voll`, `k_auftakt`): a change there gives every seed other steps, and
-// the list is then found anew by the long run.
+// growth's reach, the row's places, a window going back once its place is clear or opening again
+// where it stood): each is played again in every run of its cell, up to the step it failed at. A
+// seed plays the same steps only while the generator draws as it does now (three numbers a step,
+// the start's kind from the seed besides, `k_wechselnd`, `k_voll`, `k_auftakt`): a change there
+// gives every seed other steps, and the list is then found anew by the long run.
 struct fester_abend {
     const char* zelle;
     quint32 saat;
@@ -202,6 +202,7 @@ constexpr fester_abend k_feste_abende[] = {
     {"1280x800 Desktop 12", 525526325u, 24},
     {"1280x800 Desktop 12", 1178621383u, 2},
     {"1280x800 Desktop 12", 1707840326u, 20},
+    {"1280x800 Desktop 12", 1948823310u, 4},
     {"1280x800 Desktop 12", 2914081608u, 22},
     {"1280x800 Desktop 12", 3662779621u, 24},
     {"1280x800 Einstellung 16", 1646062488u, 8},
