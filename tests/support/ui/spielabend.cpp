@@ -358,12 +358,26 @@ void spielabend::bios_neben_der_zeile(const QString& schritt, const QRect& zeile
     }
 }
 
-bool spielabend::an_der_titelleiste_ziehen(QWidget* w, QPoint weg)
+QPoint spielabend::titel_punkt(const QWidget* w)
 {
     const QRect r = x_rahmen_von(w);
-    const QPoint von(r.center().x(), r.top() + (w->geometry().top() - r.top()) / 2);
-    return ziehen(von, weg);
+    const QPoint mitte(r.center().x(), r.top() + (w->geometry().top() - r.top()) / 2);
+    QList<QRect> andere;
+    for (const QWidget* o : QApplication::topLevelWidgets())
+        if (o != w && o->isVisible())
+            andere << x_rahmen_von(o);
+    // The label only: openbox draws the window's icon at the bar's left end and its buttons at
+    // the right.
+    constexpr int k_links = 24, k_rechts = 80;
+    for (int d = 0; d <= r.width() / 2; d += 8)
+        for (const int x : {mitte.x() - d, mitte.x() + d})
+            if (x >= r.left() + k_links && x <= r.right() - k_rechts
+                && std::none_of(andere.begin(), andere.end(), [&](const QRect& a) { return a.contains(x, mitte.y()); }))
+                return QPoint(x, mitte.y());
+    return mitte;
 }
+
+bool spielabend::an_der_titelleiste_ziehen(QWidget* w, QPoint weg) { return ziehen(titel_punkt(w), weg); }
 bool spielabend::ziehen(QPoint von, QPoint weg)
 {
     QStringList zug{QStringLiteral("mousemove"), QString::number(von.x()), QString::number(von.y()), QStringLiteral("mousedown"), QStringLiteral("1")};
@@ -422,8 +436,7 @@ QRect spielabend::bio_zeile(const HighValExplorer* hval, int n)
 void spielabend::menue_taste(const QString& k, const std::function<QWidget*()>& offen)
 {
     if (haupt) {
-        const QRect r = x_rahmen_von(haupt);
-        klick(QPoint(r.center().x(), r.top() + (haupt->geometry().top() - r.top()) / 2));
+        klick(titel_punkt(haupt));
         static_cast<void>(QTest::qWaitFor([&] { return QApplication::activeWindow() == haupt; }, k_fenster_warte_ms));
     }
     taste(k);

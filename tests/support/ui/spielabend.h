@@ -130,8 +130,13 @@ public:
     // as wide as the list shows it; empty where the window or the row is not there.
     static QRect bio_zeile(const HighValExplorer* hval, int n);
 
-    // The player's drag of `w` by its title bar, by `weg`, through the window manager.
+    // The player's drag of `w` by its title bar, by `weg`, through the window manager: where he
+    // sees the bar (`titel_punkt`).
     bool an_der_titelleiste_ziehen(QWidget* w, QPoint weg);
+    // A point of the title bar of `w` that no other window covers, as a player takes hold of a
+    // window where he sees its bar: its middle where that is clear, else the clear point of its
+    // label nearest to it; its middle where none is.
+    static QPoint titel_punkt(const QWidget* w);
     bool ziehen(QPoint von, QPoint weg);
 
     // The pointer at `p` on the screen.
@@ -140,8 +145,8 @@ public:
     void klick(QPoint p);
     // A key on the window that has the keyboard.
     void taste(const QString& k);
-    // A key of the menu on the main window, as the player gives it: a click on its title bar, then
-    // the key; waits until `offen` names a window shown.
+    // A key of the menu on the main window, as the player gives it: a click on its title bar where
+    // he sees it, then the key; waits until `offen` names a window shown.
     void menue_taste(const QString& k, const std::function<QWidget*()>& offen);
 
     void vom_spieler(int i, bool ja = true) { m_vom_spieler[i] = ja; }

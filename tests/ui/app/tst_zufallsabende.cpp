@@ -31,7 +31,8 @@
 // - KORVANE_ABEND_LAUF=r: KORVANE_ABENDE (default 1) evenings whose seeds are drawn from r and
 //   the cell, each cell its own (the long run, tests/ui/app/zufallsabende.sh);
 // - else: the fixed evenings of the cell (each seed that ever failed, `k_feste_abende`) and
-//   KORVANE_ABENDE (default 1) evenings of seeds drawn from the time.
+//   KORVANE_ABENDE evenings of seeds drawn from the time (where it is not set,
+//   KORVANE_ABENDE_VORGABE, which the test command's cells set, else 1).
 // KORVANE_ABEND_SCHRITTE sets the steps of an evening (default 24); KORVANE_ABEND_BILANZ names a
 // file each evening appends its figures to (one line: cell, seed, steps, seconds, findings by
 // kind, windows over the game open after a step on the average). With KORVANE_BILDER_ORDNER
@@ -151,10 +152,12 @@ QString zellen_name(const zelle_art& z)
     return n;
 }
 
-// The evenings that once failed: each is played again in every run of its cell, up to the step
-// it failed at. A seed plays the same steps only while the generator draws as it does now (three
-// numbers a step, the start's kind from the seed besides, `k_wechselnd`, `k_voll`, `k_auftakt`):
-// a change there gives every seed other steps, and the list is then found anew by the long run.
+// The evenings that once failed, and a few that fail where a mend of the layout is undone (the
+// growth's reach, the row's places, a window going back once its place is clear or opening again
+// where it stood): each is played again in every run of its cell, up to the step it failed at. A
+// seed plays the same steps only while the generator draws as it does now (three numbers a step,
+// the start's kind from the seed besides, `k_wechselnd`, `k_voll`, `k_auftakt`): a change there
+// gives every seed other steps, and the list is then found anew by the long run.
 struct fester_abend {
     const char* zelle;
     quint32 saat;
@@ -175,6 +178,7 @@ constexpr fester_abend k_feste_abende[] = {
     {"1280x720 Desktop 11", 4060967424u, 24},
     {"1280x720 Desktop 12", 2525457012u, 10},
     {"1280x720 Desktop 12", 3922772580u, 23},
+    {"1280x720 Einstellung 16", 600295266u, 13},
     {"1280x720 Einstellung 16", 844723057u, 24},
     {"1280x720 Einstellung 16", 1328450102u, 12},
     {"1280x720 Einstellung 16", 3674761993u, 8},
@@ -197,7 +201,9 @@ constexpr fester_abend k_feste_abende[] = {
     {"1280x800 Desktop 11", 1831225962u, 17},
     {"1280x800 Desktop 11", 4035618032u, 20},
     {"1280x800 Desktop 12", 525526325u, 24},
+    {"1280x800 Desktop 12", 1178621383u, 2},
     {"1280x800 Desktop 12", 1707840326u, 20},
+    {"1280x800 Desktop 12", 1948823310u, 4},
     {"1280x800 Desktop 12", 2914081608u, 22},
     {"1280x800 Desktop 12", 3662779621u, 24},
     {"1280x800 Einstellung 16", 1646062488u, 8},
@@ -222,6 +228,7 @@ constexpr fester_abend k_feste_abende[] = {
     {"1366x768 Desktop 10", 1121441081u, 4},
     {"1366x768 Desktop 10", 2169331699u, 24},
     {"1366x768 Desktop 10", 4223525779u, 23},
+    {"1366x768 Desktop 10 Titelschrift 10 pt", 1098894989u, 22},
     {"1366x768 Desktop 10 Titelschrift 10 pt", 3710995048u, 21},
     {"1366x768 Desktop 10 Titelschrift 10 pt", 4176951555u, 24},
     {"1366x768 Desktop 11", 2341104366u, 18},
@@ -1468,8 +1475,10 @@ QList<QPair<quint32, int>> abende_fuer(const QString& zelle)
     for (const fester_abend& f : k_feste_abende)
         if (QString::fromUtf8(f.zelle) == zelle)
             l.append({f.saat, f.schritte});
+    // Beside the fixed ones, the cell's own number of drawn evenings where none is asked for.
+    const int gezogen = qEnvironmentVariableIsSet("KORVANE_ABENDE") ? anzahl : std::max(1, qEnvironmentVariableIntValue("KORVANE_ABENDE_VORGABE"));
     QRandomGenerator z(quint32(QDateTime::currentMSecsSinceEpoch()) ^ quint32(QCoreApplication::applicationPid()) ^ quint32(qHash(zelle)));
-    for (int i = 0; i < anzahl; ++i)
+    for (int i = 0; i < gezogen; ++i)
         l.append({z.generate(), schritte});
     return l;
 }
