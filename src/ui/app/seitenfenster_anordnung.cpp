@@ -1104,12 +1104,18 @@ void heimkehren()
 void eingeklemmte_befreien()
 {
     reihe_neu();
+    // One the program places that has just opened stands where its own opening put it until its
+    // own layout, which comes after and finds it its own place: none is stuck under it there.
+    QSet<const QWidget*> ungelegt;
+    for (const fenster f : k_teilnehmer)
+        if (const QWidget* o = offenes_fenster(f); o && o->isVisible() && !gelegt(o) && !vom_spieler_gelegt(o, satz_von(f)))
+            ungelegt.insert(o);
     for (const fenster f : k_teilnehmer) {
         QWidget* o = offenes_fenster(f);
         if (!o || !o->isVisible() || vom_spieler_gelegt(o, satz_von(f)) || in_der_oberen_reihe(f) || !gelegt(o))
             continue;
         const QRect r = rahmen_von(o);
-        const QList<hindernis> hindernisse = hindernisse_fuer(o, f, {}, {}, {});
+        const QList<hindernis> hindernisse = hindernisse_fuer(o, f, {}, {}, ungelegt);
         const auto bedeckt = fenster_anordnung::bedeckt(r, hindernisse);
         if (frei(bedeckt))
             continue;

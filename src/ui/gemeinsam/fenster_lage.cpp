@@ -415,8 +415,17 @@ namespace {
 // window's own native window knows the frame once the window system has answered.
 QMargins rahmen_von(const QWidget* w)
 {
-    if (const QWindow* f = w->windowHandle(); f && f->handle())
-        return f->frameMargins();
+    if (const QWindow* f = w->windowHandle(); f && f->handle()) {
+        // A window manager that frames a window in pieces puts it into its frame at the frame's
+        // corner before it moves it to its place there: the frame's size is known then, where the
+        // window stands within it not yet (no frame draws edges only to the right and below).
+        // Taken for the frame, the window would be laid onto the screen with a title bar of none
+        // and a lower edge of the whole frame, and held there.
+        const QMargins m = f->frameMargins();
+        if (m.left() == 0 && m.top() == 0 && (m.right() != 0 || m.bottom() != 0))
+            return {};
+        return m;
+    }
     const QRect innen = w->geometry(), aussen = w->frameGeometry();
     return {innen.left() - aussen.left(), innen.top() - aussen.top(), aussen.right() - innen.right(),
             aussen.bottom() - innen.bottom()};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <vector>
 
@@ -78,6 +79,22 @@ std::optional<QPoint> platz_in_reichweite(QSize groesse, const QRect& alt, int w
 std::optional<QPoint> platz_im_bereich(QSize groesse, const QRect& ecken, const QRect& schirm, const QList<QRect>& meiden)
 {
     return suche_freie_ecke(groesse, {ecken.topLeft(), ecken.bottomRight()}, ecken, schirm, meiden, [](QPoint) { return true; });
+}
+
+std::optional<QRect> naeher_in_der_zeile(const QRect& rahmen, const QRect& eigen, const QRect& schirm, const QList<QRect>& meiden)
+{
+    const auto frei = [&](const QRect& r) {
+        return schirm.contains(r) && std::none_of(meiden.begin(), meiden.end(), [&](const QRect& m) { return m.intersects(r); });
+    };
+    const int weg = std::abs(rahmen.left() - eigen.left());
+    const bool steht_frei = frei(rahmen);
+    // Outward from its own place, a pixel at a time: the first clear place is the nearest.
+    const int weiteste = std::max(eigen.left() - schirm.left(), schirm.right() - eigen.right());
+    for (int d = 0; d <= weiteste && (d < weg || !steht_frei); ++d)
+        for (const int x : {eigen.left() - d, eigen.left() + d})
+            if (const QRect r = eigen.translated(x - eigen.left(), 0); frei(r))
+                return r;
+    return std::nullopt;
 }
 
 namespace {

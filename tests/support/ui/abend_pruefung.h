@@ -121,6 +121,13 @@ std::optional<QPoint> platz_in_reichweite(QSize groesse, const QRect& alt, int w
 // corner within `ecken` (the places looked at); none where there is none.
 std::optional<QPoint> platz_im_bereich(QSize groesse, const QRect& ecken, const QRect& schirm, const QList<QRect>& meiden);
 
+// A window of the row, its frame `rahmen` on its line, its own place on that line `eigen` (the
+// same top): it stands at its own place while that is clear (wholly within `schirm`, covering none
+// of `meiden`), else at the nearest clear place along the line (either side). A clear place on the
+// line nearer its own place than where it stands (its own place itself where that is clear), or
+// the nearest clear one where it stands on nothing clear; none where it stands as that rule puts
+// it, or the line has no clear place.
+std::optional<QRect> naeher_in_der_zeile(const QRect& rahmen, const QRect& eigen, const QRect& schirm, const QList<QRect>& meiden);
 QString text(const QRect& r);
 
 }

@@ -275,6 +275,10 @@ void spielabend::reihe_pruefen(const QString& schritt)
     const int nummern[] = {fenster_nummer::kompass_window, fenster_nummer::weg_punkt_aufnehmen, fenster_nummer::fc_routen_window};
     const QRect haupt_rahmen = x_rahmen_von(haupt);
     const int menue_unten = haupt ? haupt->menuBar()->mapToGlobal(QPoint(0, haupt->menuBar()->height())).y() : 0;
+    const QList<stand> jetzt = staende();
+    QList<QRect> zu_meiden;
+    for (const teil& t : alles_frei_zu_haltende())
+        zu_meiden << t.rahmen;
     for (int i = 0; i < 3; ++i) {
         const QWidget* w = fenster_von(i);
         const auto& s = Grund_funktionen::cl_fenster_daten.at(nummern[i]);
@@ -283,12 +287,29 @@ void spielabend::reihe_pruefen(const QString& schritt)
         const QRect a = x_rahmen_von(w);
         const bool im_hauptfenster = a.intersects(haupt_rahmen);
         const int oben = std::max(int(s->top), m_frei.top() + w->geometry().top() - a.top());
-        if (w->geometry().left() != int(s->left) || (im_hauptfenster ? a.top() != menue_unten : w->geometry().top() != oben))
+        const QString name = QString::fromUtf8(k_abend_fenster[i].name);
+        if (im_hauptfenster ? a.top() != menue_unten : w->geometry().top() != oben) {
             melde(schritt, QStringLiteral("%1 (%2, das Fenster %3) nicht in der Reihe oben: ihr Platz %4,%5%6")
-                               .arg(QString::fromUtf8(k_abend_fenster[i].name), text(a), text(w->geometry()))
+                               .arg(name, text(a), text(w->geometry()))
                                .arg(s->left)
                                .arg(s->top)
                                .arg(im_hauptfenster ? QStringLiteral(", der Rahmen unter der Menüleiste bei %1").arg(menue_unten) : QString()));
+            continue;
+        }
+        // On its line away from its place only where that place would cover what must stay free
+        // or another window, and then at the nearest place along the line that covers neither.
+        if (w->geometry().left() == int(s->left))
+            continue;
+        QList<QRect> meiden = zu_meiden;
+        for (int j = 0; j < jetzt.size(); ++j)
+            if (j != i && !jetzt.at(j).rahmen.isEmpty())
+                meiden << jetzt.at(j).rahmen;
+        const QRect eigen = a.translated(int(s->left) - w->geometry().left(), 0);
+        if (const std::optional<QRect> p = abend::naeher_in_der_zeile(a, eigen, m_frei, meiden))
+            melde(schritt, QStringLiteral("%1 (%2, das Fenster %3) nicht an ihrem Platz in der Reihe oben (%4)%5, wo %6 frei ist")
+                               .arg(name, text(a), text(w->geometry()), text(eigen))
+                               .arg(im_hauptfenster ? QStringLiteral(" unter der Menüleiste bei %1").arg(menue_unten) : QString())
+                               .arg(text(*p)));
     }
 }
 

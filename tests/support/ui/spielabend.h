@@ -113,7 +113,9 @@ public:
     // The compass, capture and carrier jump windows in their row: at their places, where the row
     // lies within the main window just below its menu bar. The places reckon with a title bar of
     // the least height window managers draw; where the window manager draws a higher one, the
-    // row's frames stand at the screen's top edge instead.
+    // row's frames stand at the screen's top edge instead. Where its place on that line would
+    // cover what must stay free or another window, a window stands at the nearest place along the
+    // line that covers neither.
     void reihe_pruefen(const QString& schritt);
 
     // The title bar of the window `w` of the menu, as it opened, under no window over the game but

@@ -111,6 +111,37 @@ private slots:
         QCOMPARE(b, befund.isEmpty() ? QStringList() : QStringList{QStringLiteral("Zelle: Schritt „1 Schritt“: ") + befund});
     }
 
+    // A window of the row on its line: at its place while that is clear, else at the nearest
+    // clear place along the line, on either side; nowhere nearer, nowhere farther.
+    void naeher_in_der_zeile_data()
+    {
+        QTest::addColumn<QRect>("rahmen");
+        QTest::addColumn<QList<QRect>>("meiden");
+        QTest::addColumn<QRect>("naeher");
+        const QRect knopf(560, 20, 24, 24);
+        const QRect links_vom_knopf(360, 0, 200, 60), rechts_vom_knopf(584, 0, 200, 60);
+        QTest::newRow("an seinem Platz") << QRect(400, 0, 200, 60) << QList<QRect>{} << QRect();
+        QTest::newRow("fort, der Platz frei") << QRect(700, 0, 200, 60) << QList<QRect>{} << QRect(400, 0, 200, 60);
+        QTest::newRow("der Platz über einem Knopf, gleich daneben") << links_vom_knopf << QList<QRect>{knopf} << QRect();
+        QTest::newRow("der Platz über einem Knopf, auf der weiteren Seite")
+            << rechts_vom_knopf << QList<QRect>{knopf} << links_vom_knopf;
+        QTest::newRow("der Platz über einem Knopf, weiter als nötig")
+            << QRect(100, 0, 200, 60) << QList<QRect>{knopf} << links_vom_knopf;
+        QTest::newRow("der Platz über einem Fenster, jenseits davon")
+            << QRect(770, 0, 200, 60) << QList<QRect>{QRect(150, 0, 620, 70)} << QRect();
+        QTest::newRow("über einem Fenster, wo die Zeile frei ist")
+            << QRect(400, 0, 200, 60) << QList<QRect>{QRect(430, 0, 100, 70)} << QRect(530, 0, 200, 60);
+        QTest::newRow("die Zeile voll") << QRect(400, 0, 200, 60) << QList<QRect>{QRect(0, 0, 1000, 10)} << QRect();
+    }
+    void naeher_in_der_zeile()
+    {
+        QFETCH(QRect, rahmen);
+        QFETCH(QList<QRect>, meiden);
+        QFETCH(QRect, naeher);
+        const QRect eigen(400, 0, 200, 60);
+        QCOMPARE(korvane_test::abend::naeher_in_der_zeile(rahmen, eigen, k_schirm, meiden).value_or(QRect()), naeher);
+    }
+
     // No title bar off the screen.
     void titelleiste_auf_dem_schirm_data()
     {

@@ -811,6 +811,42 @@ private slots:
         QCOMPARE(bios->geometry().topLeft(), oben_links);
     }
 
+    // "Bio-Daten im System" beside the row pointed at, and in one turn of the event loop the
+    // compass opens, and "Bio-Daten auf Planet" with its own place over it: the compass's layout,
+    // which comes first, finds the planet's window where its opening put it, before its own
+    // layout; the system's bio window makes no room for it there, and where the planet's window
+    // then goes, it stays.
+    void vor_der_eigenen_anordnung_kein_platz_machen()
+    {
+        schirm_dienste dienste;
+        wie_beim_start();
+        anordnung::spielstand_des_abends();
+        QPointer<Haupt_fenster> haupt = anordnung::haupt_fenster_zeigen(true);
+        QVERIFY(QTest::qWaitForWindowExposed(haupt));
+        const auto ruhen = [] {
+            for (int i = 0; i < 5; ++i)
+                QCoreApplication::processEvents();
+        };
+        Seitenfenster::zeige(fenster::hval_explorer);
+        auto* hval = HighValExplorer::wenn_offen();
+        QVERIFY(hval && QTest::qWaitForWindowExposed(hval));
+        hval->fuelle({}, anordnung::bio_planeten());
+        ruhen();
+        const listen_feld* liste = hval->lb_bio_signale;
+        QTest::mouseMove(hval->windowHandle(), hval->tl_wertv_ucc_ges_wert->mapTo(hval, QPoint(5, 5)));
+        QTest::mouseMove(hval->windowHandle(), liste->viewport()->mapTo(hval, liste->visualRect(hval->modell_bio()->index(1, 0)).center()));
+        QPointer<QWidget> bios = offenes(fenster::bios_im_system);
+        QVERIFY(bios && bios->isVisible());
+        ruhen();
+        const QRect stand = rahmen_mindestens(bios);
+        Seitenfenster::zeige(fenster::kompass);
+        Seitenfenster::zeige(fenster::bio_daten_planet);
+        QPointer<QWidget> planet = offenes(fenster::bio_daten_planet);
+        QVERIFY(planet);
+        ruhen();
+        QCOMPARE(rahmen_mindestens(bios), stand);
+    }
+
     // "Bio-Daten im System", opened by the pointer on a row of the planets' bio list, shows that
     // body's species and is as high as their rows (three at the least), also where the window
     // system answers late: an answer that brings back a size the window had (the one it opened
