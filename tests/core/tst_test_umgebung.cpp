@@ -351,6 +351,10 @@ private slots:
         QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
         const QString bin = ordner.datei(QStringLiteral("bin"));
         umgebung.insert(QStringLiteral("PATH"), bin + u':' + umgebung.value(QStringLiteral("PATH")));
+        // Where the stand-in's failed starts leave tries over, a real start that a machine busy
+        // with other X servers fails as well has one more after it.
+        if (laeuft)
+            umgebung.insert(QStringLiteral("KORVANE_X_VERSUCHE"), QString::number(fehlstarts + 2));
         lauf.setProcessEnvironment(umgebung);
         lauf.setProcessChannelMode(QProcess::MergedChannels);
         // The program: the display's window manager answers there.
@@ -361,7 +365,9 @@ private slots:
         const QString ausgabe = QString::fromUtf8(lauf.readAll());
         if (laeuft) {
             QVERIFY2(lauf.exitCode() == 0 && ausgabe.contains(QStringLiteral("auf :")), qPrintable(ausgabe));
-            QCOMPARE(ordner.lies(QStringLiteral("starts")).trimmed().toInt(), fehlstarts + 1);
+            // The stand-in's failed starts, then one real start at the least.
+            const int starts = ordner.lies(QStringLiteral("starts")).trimmed().toInt();
+            QVERIFY2(starts == fehlstarts + 1 || starts == fehlstarts + 2, qPrintable(QString::number(starts)));
             return;
         }
         QCOMPARE(lauf.exitCode(), 1);

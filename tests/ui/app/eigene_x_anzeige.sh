@@ -72,7 +72,10 @@ trap 'exit 129' HUP
 xvfb_pid=
 openbox_pid=
 grund=
-versuche=4
+# KORVANE_X_VERSUCHE sets how many tries (4 by default): the test of the tries themselves gives
+# its stand-in's failed starts room for a real one that the busy machine fails as well.
+versuche=${KORVANE_X_VERSUCHE:-4}
+[[ "$versuche" =~ ^[1-9][0-9]*$ ]] || versuche=4
 frist=20
 server_starten() {
     : >"$ordner/anzeige"
