@@ -15,6 +15,10 @@
 
 using namespace korvane_test;
 
+// KORVANE_TEST_MIT_LECK_PRUEFUNG: set by the build for a program built with AddressSanitizer, the
+// only build that can look for leaks; without it the leak test is not in the program at all, as a
+// skipped one would count as passed.
+#ifdef KORVANE_TEST_MIT_LECK_PRUEFUNG
 namespace {
 
 // Takes memory and lets go of every pointer to it: what a leak in the program leaves behind.
@@ -32,6 +36,7 @@ namespace {
 bool ist_leck_kind() { return qEnvironmentVariableIsSet("KORVANE_TEST_LECK_KIND"); }
 
 } // namespace
+#endif
 
 // The shared helpers themselves: later tests rely on them restoring global state.
 class tst_test_umgebung : public QObject {
@@ -234,6 +239,7 @@ private slots:
         QVERIFY2(TestOrdner().pfad().startsWith(eigener + u'/'), qPrintable(TestOrdner().pfad()));
     }
 
+#ifdef KORVANE_TEST_MIT_LECK_PRUEFUNG
     // Every sanitized test looks for leaks (from ctest, as the test command and a plain ctest run
     // it): a child that leaves memory behind fails, the report naming where it was taken. A
     // suppression that names what the stacks pass through (the test library, Qt's event loop)
@@ -260,9 +266,6 @@ private slots:
             }
             return;
         }
-#ifndef KORVANE_LECK_PRUEFUNG
-        QSKIP("Ohne AddressSanitizer gebaut: keine Prüfung auf Lecks");
-#endif
         QProcess kind;
         QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
         umgebung.insert(QStringLiteral("KORVANE_TEST_LECK_KIND"), QStringLiteral("1"));
@@ -287,6 +290,7 @@ private slots:
                  qPrintable(wie + QStringLiteral("Kein Bericht, der speicher_verlieren nennt:\n")
                             + kind_ende_bericht(kind.exitStatus() == QProcess::CrashExit, kind.exitCode(), ausgabe)));
     }
+#endif
 
     // A child that does not end: the message names the child, the wait and what it wrote until
     // then, and the child is ended; one that ended says nothing.
