@@ -1098,6 +1098,10 @@ void heimkehren()
     }
 }
 
+// The layout of a window is due once the events that come in now have been handled (it opened,
+// grew or shrank, or the main window moved).
+constexpr const char* k_anordnen_vorgemerkt = "korvane_anordnung_vorgemerkt";
+
 // A window the program placed that was left over another, over the parts that stay free or over a
 // page's tab strip or "?" button, for want of room, goes to the nearest place as clear as the
 // screen now lets it be, once one is clearer (another has shrunk or gone).
@@ -1105,14 +1109,18 @@ void eingeklemmte_befreien()
 {
     reihe_neu();
     // One the program places that has just opened stands where its own opening put it until its
-    // own layout, which comes after and finds it its own place: none is stuck under it there.
+    // own layout, which comes after and finds it its own place: none is stuck under it there. So
+    // does one that has just grown or shrunk where it stood: its own layout keeps it within its
+    // reach; freed from here first, it would go to the nearest place as clear as the screen
+    // allows, however far.
     QSet<const QWidget*> ungelegt;
     for (const fenster f : k_teilnehmer)
-        if (const QWidget* o = offenes_fenster(f); o && o->isVisible() && !gelegt(o) && !vom_spieler_gelegt(o, satz_von(f)))
+        if (const QWidget* o = offenes_fenster(f);
+            o && o->isVisible() && (!gelegt(o) || o->property(k_anordnen_vorgemerkt).toBool()) && !vom_spieler_gelegt(o, satz_von(f)))
             ungelegt.insert(o);
     for (const fenster f : k_teilnehmer) {
         QWidget* o = offenes_fenster(f);
-        if (!o || !o->isVisible() || vom_spieler_gelegt(o, satz_von(f)) || in_der_oberen_reihe(f) || !gelegt(o))
+        if (!o || !o->isVisible() || vom_spieler_gelegt(o, satz_von(f)) || in_der_oberen_reihe(f) || ungelegt.contains(o))
             continue;
         const QRect r = rahmen_von(o);
         const QList<hindernis> hindernisse = hindernisse_fuer(o, f, {}, {}, ungelegt);
@@ -1261,7 +1269,6 @@ bool beantwortet(QWidget* w)
     return false;
 }
 
-constexpr const char* k_anordnen_vorgemerkt = "korvane_anordnung_vorgemerkt";
 constexpr const char* k_platz_machen_vorgemerkt = "korvane_anordnung_platz_machen_vorgemerkt";
 constexpr const char* k_titel_vorgemerkt = "korvane_anordnung_titel_vorgemerkt";
 

@@ -115,6 +115,29 @@ bool zeiger_auf_titelleiste(const QWidget* w)
 #endif
 }
 
+// Where the pointer lies now on the screen of window `w` (under X11, in the X server's pixels);
+// nothing without an X connection.
+std::optional<QPoint> zeiger_am_schirm(const QWidget* w)
+{
+#ifdef KORVANE_MIT_XCB
+    const QWindow* f = w ? w->windowHandle() : nullptr;
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    xcb_connection_t* verbindung = x11 ? x11->connection() : nullptr;
+    if (!f || !f->handle() || !verbindung)
+        return std::nullopt;
+    xcb_query_pointer_reply_t* antwort =
+        xcb_query_pointer_reply(verbindung, xcb_query_pointer(verbindung, xcb_window_t(f->winId())), nullptr);
+    if (!antwort)
+        return std::nullopt;
+    const QPoint zeiger(antwort->root_x, antwort->root_y);
+    std::free(antwort);
+    return zeiger;
+#else
+    Q_UNUSED(w)
+    return std::nullopt;
+#endif
+}
+
 // Where the X server has the inside of window `w` now, in the program's coordinates: the toolkit
 // learns of a place only from the window manager's reports. Nothing without an X connection.
 std::optional<QPoint> platz_beim_server(const QWidget* w)
@@ -151,7 +174,7 @@ std::optional<QPoint> platz_beim_server(const QWidget* w)
 // give.
 class lage_halter : public QObject {
 public:
-    explicit lage_halter(QWidget* w) : QObject(w), m_fenster(w), m_ziel(w->geometry().topLeft())
+    explicit lage_halter(QWidget* w) : QObject(w), m_fenster(w), m_ziel(w->geometry().topLeft()), m_zeiger_anfang(zeiger_am_schirm(w))
     {
         setObjectName(name());
         w->installEventFilter(this);
@@ -169,7 +192,7 @@ public:
     bool gibt_zurueck() const
     {
         return !m_aus && m_fenster && m_fenster->geometry().topLeft() != m_ziel && m_zurueck < k_hoechstens_zurueck
-               && !zeiger_auf_titelleiste(m_fenster);
+               && !vom_spieler_gezogen();
     }
 
 protected:
@@ -197,7 +220,7 @@ protected:
                 // A place the window system reports with the pointer on the window's title bar
                 // is the player's drag, however soon after the window appeared: it stays, and so
                 // does every place after it.
-                if (zeiger_auf_titelleiste(m_fenster)) {
+                if (vom_spieler_gezogen()) {
                     ende();
                     break;
                 }
@@ -226,6 +249,15 @@ private:
     // A window manager that keeps moving the window is left to it after so many.
     static constexpr int k_hoechstens_zurueck = 8;
     static constexpr int k_laengstens_ms = 60000;
+
+    // The player's drag by the window's title bar: the pointer lies on it, and has moved since the
+    // hold began. A window manager that frames the window late may put it, or its fresh frame at
+    // the screen's corner, under a pointer at rest there (one the player left in a corner of the
+    // screen): that pointer has dragged nothing, and the window goes back to its place.
+    bool vom_spieler_gezogen() const
+    {
+        return zeiger_auf_titelleiste(m_fenster) && (!m_zeiger_anfang || zeiger_am_schirm(m_fenster) != m_zeiger_anfang);
+    }
 
     // The window system's own place: the program's given back, from outside the report.
     void zurueck()
@@ -258,6 +290,9 @@ private:
     // after which the hold ends.
     void ruhe_wenn_gezeigt()
     {
+        // A hold begun before the window had its native window asks as soon as it has one.
+        if (!m_zeiger_anfang && !m_aus)
+            m_zeiger_anfang = zeiger_am_schirm(m_fenster);
         if (!m_fenster || m_aus || m_ruhe.isActive() || m_gezeigt || !m_fenster->isVisible() || !ist_gerahmt(m_fenster))
             return;
         const QWindow* f = m_fenster->windowHandle();
@@ -280,7 +315,7 @@ private:
     void ruhe_vorbei()
     {
         const std::optional<QPoint> dort = m_fenster ? platz_beim_server(m_fenster) : std::nullopt;
-        if (!m_fenster || m_aus || !dort || *dort == m_fenster->geometry().topLeft() || zeiger_auf_titelleiste(m_fenster)) {
+        if (!m_fenster || m_aus || !dort || *dort == m_fenster->geometry().topLeft() || vom_spieler_gezogen()) {
             ende();
             return;
         }
@@ -327,6 +362,8 @@ private:
     // Where the X server had the window at the end of the last quiet, elsewhere than the widget
     // says, with no report since.
     std::optional<QPoint> m_abweichung;
+    // Where the pointer lay as the hold began (under X11).
+    std::optional<QPoint> m_zeiger_anfang;
     // The program's own giving back, not a new place to hold.
     bool m_eigen = false;
     // A place of the window system's reported, not yet given back.

@@ -227,6 +227,8 @@ void spielabend::zur_ruhe(const QString& schritt)
     QList<QPair<QString, const QWidget*>> alle{{QStringLiteral("Hauptfenster"), haupt.data()}};
     for (int i = 0; i < k_abend_fenster_zahl; ++i)
         alle.append({QString::fromUtf8(k_abend_fenster[i].name), fenster_von(i)});
+    for (const QWidget* m : offene_menue_fenster())
+        alle.append({m->windowTitle(), m});
     for (const auto& [name, w] : std::as_const(alle))
         if (w)
             lage << QStringLiteral("%1 %2 (beim Programm %3%4)")
