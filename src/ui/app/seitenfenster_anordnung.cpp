@@ -701,14 +701,15 @@ QPoint reihen_wunsch(fenster f, const QRect& rahmen, QPoint innen)
     if (!haupt || !rahmen.intersects(rahmen_von(haupt)))
         return wunsch;
     std::optional<int> reihe_oben, eigene_oben;
+    // From the row's places, not from the records: a window of the row that closed aside (below
+    // the menu bar) keeps that place in its record, and would then be wished a line lower.
     for (const reihen_fenster& r : k_obere_reihe)
-        if (const auto n = satz_von(r.f); n)
-            if (const auto& s = Grund_funktionen::cl_fenster_daten.value(*n); s && s->width > 0) {
-                const int oben = int(s->top) - innen.y();
-                reihe_oben = std::min(reihe_oben.value_or(oben), oben);
-                if (r.f == f)
-                    eigene_oben = oben;
-            }
+        if (const std::optional<QPoint> p = reihen_platz(r.f)) {
+            const int oben = p->y() - innen.y();
+            reihe_oben = std::min(reihe_oben.value_or(oben), oben);
+            if (r.f == f)
+                eigene_oben = oben;
+        }
     const auto* mw = qobject_cast<const QMainWindow*>(haupt);
     const QWidget* leiste = mw ? mw->menuWidget() : nullptr;
     if (leiste && leiste->isVisible() && reihe_oben && eigene_oben)
@@ -1323,11 +1324,12 @@ void wenn_gerahmt(QWidget* w, const char* name, const std::function<void(QWidget
 }
 
 // The frames of the windows over the game that are open: they stand in front of every other window.
-QList<QRect> offene_rahmen()
+// With `ohne_die_des_spielers`, those the player placed are left out.
+QList<QRect> offene_rahmen(bool ohne_die_des_spielers = false)
 {
     QList<QRect> l;
     for (const fenster f : k_teilnehmer)
-        if (const QWidget* o = offenes_fenster(f); o && o->isVisible())
+        if (const QWidget* o = offenes_fenster(f); o && o->isVisible() && !(ohne_die_des_spielers && vom_spieler_gelegt(o, satz_von(f))))
             l << rahmen_von(o);
     return l;
 }
@@ -1344,8 +1346,9 @@ constexpr const char* k_titel_wache = "korvane_anordnung_titel_wache";
 // does not hold it below the row, another window stands below the row), or its frame is not whole
 // on its screen (the settings centred over a main window dragged to the screen's top), it goes to
 // the nearest place where its title bar is clear of them and of the row's room, else of them
-// alone, the window whole on its screen. Once framed, where it stands as it was put, it is looked at again
-// with its real title bar (desktops draw 20 to 40 pixels).
+// alone, else of those the program places, the window whole on its screen. Once framed, where it
+// stands as it was put (or its frame stands there), it is looked at again with its real title bar
+// (desktops draw 20 to 40 pixels).
 void titel_frei_legen(QWidget* w)
 {
     if (!w->isVisible())
@@ -1359,7 +1362,10 @@ void titel_frei_legen(QWidget* w)
     const std::optional<QRect> raum = raum_fuer(nr);
     if (raum && (!raum->contains(nr) || std::any_of(davor.begin(), davor.end(), [&](const QRect& d) { return d.intersects(titel); }))) {
         const QList<QRect> mit_reihe = davor + reihen_raeume(w);
-        for (const QList<QRect>* vorn : {&mit_reihe, &davor})
+        // Where the windows the player put at the top leave its title bar no clear place, clear
+        // of those the program places: his lie where he wants them, and he can move them.
+        const QList<QRect> ohne_die_des_spielers = offene_rahmen(true);
+        for (const QList<QRect>* vorn : {&mit_reihe, &davor, &ohne_die_des_spielers})
             if (const std::optional<QPoint> p = fenster_anordnung::titel_frei(nr, rand.top(), *raum, *vorn)) {
                 neu.moveTopLeft(*p + QPoint(rand.left(), rand.top()));
                 break;
@@ -1373,7 +1379,11 @@ void titel_frei_legen(QWidget* w)
     w->setProperty(k_titel_gelegt, w->geometry());
     if (QGuiApplication::platformName() == QStringLiteral("xcb") && !ist_gerahmt(w))
         wenn_gerahmt(w, k_titel_wache, [](QWidget* m) {
-            if (m->property(k_titel_gelegt).toRect() == m->geometry())
+            // A window placed by its frame's corner (the settings and the editor put themselves
+            // with `move`) gets its frame there: its title bar is then where the window was
+            // reckoned to stand, a title bar's height lower than reckoned.
+            const QRect gelegt = m->property(k_titel_gelegt).toRect();
+            if (gelegt == m->geometry() || (gelegt.size() == m->size() && gelegt.topLeft() == rahmen_von(m).topLeft()))
                 titel_frei_legen(m);
         });
 }
