@@ -771,6 +771,8 @@ std::optional<QPoint> in_der_reihe(const QWidget* w, fenster f, const QRect& gew
     return std::nullopt;
 }
 
+QList<QRect> offene_menue_bedienelemente();
+
 // Where the window `w` (the participant `f`) would go beside the frames the other windows have,
 // or that `anders` gives them, at the size `groesse` (its own where invalid). The wish and the
 // preference are the window's own; `von` (the window's top left corner) is wished for instead of
@@ -793,6 +795,11 @@ std::optional<ziel> ziel_fuer(const QWidget* w, fenster f, const QHash<const QWi
         return std::nullopt;
     const QWidget* haupt = haupt_fenster();
     QList<hindernis> hindernisse = hindernisse_fuer(w, f, anders, leicht, ohne);
+    // The controls of the windows of the menu that are open weigh as those of the main window's
+    // page that shows: the player works in them now (those of one that is closed are only where
+    // it would open).
+    for (const QRect& m : offene_menue_bedienelemente())
+        hindernisse.append({m, art::bedienelement});
     // The system's bio window shows what the row the pointer is on holds, while the pointer is
     // there: it stands beside that row wherever that spares what must stay free, the others and
     // the pages' tab strips and "?" buttons, over the main window's controls and lists if need be
@@ -1184,8 +1191,8 @@ void zuletzt_merken(QWidget* w, fenster f)
 }
 
 // As `w` opens: where it stood as it last closed beside the main window as that stands now, where
-// it covers nothing there of what must stay free, of the pages' tab strips and "?" buttons or of
-// the others.
+// it covers nothing there of what must stay free, of the pages' tab strips and "?" buttons, of
+// the others or of the controls of the windows of the menu that are open.
 bool wieder_wo_es_stand(QWidget* w, fenster f)
 {
     const QWidget* h = haupt_fenster();
@@ -1205,7 +1212,9 @@ bool wieder_wo_es_stand(QWidget* w, fenster f)
         return false;
     if (!steht_wie_angeordnet(w))
         w->setProperty(k_eigener_platz, w->geometry().topLeft());
-    if (raum->contains(r) && frei(fenster_anordnung::bedeckt(r, hindernisse_fuer(w, f, {}, {}, {})))) {
+    const QList<QRect> menue = offene_menue_bedienelemente();
+    if (raum->contains(r) && frei(fenster_anordnung::bedeckt(r, hindernisse_fuer(w, f, {}, {}, {})))
+        && std::none_of(menue.begin(), menue.end(), [&](const QRect& m) { return m.intersects(r); })) {
         setze_platz(w, dort);
         return true;
     }

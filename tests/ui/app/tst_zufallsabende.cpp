@@ -269,6 +269,7 @@ constexpr fester_abend k_feste_abende[] = {
     {"1920x1080 Desktop 10", 589130717u, 17},
     {"1920x1080 Desktop 11", 2385949687u, 19},
     {"1920x1080 Desktop 11 Titelschrift 12 pt", 502297430u, 17},
+    {"1920x1080 Desktop 11 Titelschrift 12 pt", 1627852032u, 11},
     {"1920x1080 Desktop 11 Titelschrift 12 pt", 2046602329u, 11},
     {"1920x1080 Desktop 11 Titelschrift 12 pt", 3856322959u, 6},
     {"1920x1080 Desktop 11 Titelschrift 14 pt", 348964576u, 15},
@@ -291,6 +292,7 @@ constexpr fester_abend k_feste_abende[] = {
     {"2560x1440 Desktop 12", 3036356050u, 1},
     {"2560x1440 Desktop 12", 3482005833u, 21},
     {"2560x1440 Einstellung 16", 495039724u, 4},
+    {"2560x1440 Einstellung 16", 2408517863u, 23},
     {"2560x1440 Einstellung 16", 3877510925u, 23},
 };
 // clang-format on
