@@ -717,6 +717,8 @@ QPoint reihen_wunsch(fenster f, const QRect& rahmen, QPoint innen)
     return wunsch;
 }
 
+QList<QRect> offene_menue_bedienelemente();
+
 // The frame's top left corner of the window of the row `f` (the one `w`, its frame wanted at
 // `gewuenscht`), with the row laid out together: each of its open windows the program places at
 // its place in its line where that is clear of the parts that stay free, the tab strips and "?"
@@ -764,14 +766,12 @@ std::optional<QPoint> in_der_reihe(const QWidget* w, fenster f, const QRect& gew
         rahmen << e.wunsch;
         jetzt << e.jetzt;
     }
-    const QList<std::optional<QPoint>> plaetze = fenster_anordnung::in_der_zeile(rahmen, jetzt, raum, sperren);
+    const QList<std::optional<QPoint>> plaetze = fenster_anordnung::in_der_zeile(rahmen, jetzt, raum, sperren, offene_menue_bedienelemente());
     for (qsizetype i = 0; i < zeile.size(); ++i)
         if (zeile.at(i).f == f)
             return plaetze.at(i);
     return std::nullopt;
 }
-
-QList<QRect> offene_menue_bedienelemente();
 
 // Where the window `w` (the participant `f`) would go beside the frames the other windows have,
 // or that `anders` gives them, at the size `groesse` (its own where invalid). The wish and the

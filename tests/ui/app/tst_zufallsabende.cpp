@@ -181,6 +181,7 @@ constexpr fester_abend k_feste_abende[] = {
     {"1280x720 Desktop 12", 3922772580u, 23},
     {"1280x720 Einstellung 16", 600295266u, 13},
     {"1280x720 Einstellung 16", 844723057u, 24},
+    {"1280x720 Einstellung 16", 1044394755u, 23},
     {"1280x720 Einstellung 16", 1328450102u, 12},
     {"1280x720 Einstellung 16", 3674761993u, 8},
     {"1280x800 9 pt", 584137528u, 2},
