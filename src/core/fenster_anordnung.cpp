@@ -331,7 +331,8 @@ std::optional<QPoint> titel_frei(const QRect& rahmen, int titel, const QRect& ra
     return naechster_platz(QSize(rahmen.width(), leiste), rahmen.topLeft(), streifen_raum, hindernisse, art::reiter);
 }
 
-QList<std::optional<QPoint>> in_der_zeile(const QList<QRect>& gewuenscht, const QList<QRect>& jetzt, const QRect& frei, const QList<QRect>& sperren)
+QList<std::optional<QPoint>> in_der_zeile(const QList<QRect>& gewuenscht, const QList<QRect>& jetzt, const QRect& frei, const QList<QRect>& sperren,
+                                          const QList<QRect>& schonen)
 {
     const qsizetype n = gewuenscht.size();
     QList<std::optional<QPoint>> plaetze(n);
@@ -361,15 +362,24 @@ QList<std::optional<QPoint>> in_der_zeile(const QList<QRect>& gewuenscht, const 
             continue;
         const QRect& g = gewuenscht.at(i);
         std::vector<int> xs{frei.left(), frei.left() + frei.width() - g.width()};
-        for (const QRect& b : std::as_const(belegt))
-            if (b.top() <= g.bottom() && b.bottom() >= g.top()) {
-                xs.push_back(b.left() - g.width());
-                xs.push_back(b.left() + b.width());
-            }
+        for (const QList<QRect>* l : {static_cast<const QList<QRect>*>(&belegt), &schonen})
+            for (const QRect& b : *l)
+                if (b.top() <= g.bottom() && b.bottom() >= g.top()) {
+                    xs.push_back(b.left() - g.width());
+                    xs.push_back(b.left() + b.width());
+                }
         std::optional<int> bester;
-        for (const int x : xs)
-            if (frei_fuer(QRect(QPoint(x, g.top()), g.size())) && (!bester || std::abs(x - g.left()) < std::abs(*bester - g.left())))
+        bool bester_schont = false;
+        for (const int x : xs) {
+            const QRect r(QPoint(x, g.top()), g.size());
+            if (!frei_fuer(r))
+                continue;
+            const bool schont = std::none_of(schonen.begin(), schonen.end(), [&](const QRect& b) { return b.intersects(r); });
+            if (!bester || (schont && !bester_schont) || (schont == bester_schont && std::abs(x - g.left()) < std::abs(*bester - g.left()))) {
                 bester = x;
+                bester_schont = schont;
+            }
+        }
         if (bester) {
             plaetze[i] = QPoint(*bester, g.top());
             belegt << QRect(plaetze.at(i)->x(), g.top(), g.width(), g.height());

@@ -99,9 +99,11 @@ std::optional<wachs_platz> beim_wachsen(const QRect& alt, const QRect& eigen, co
 // that stands in the line where that is clear of those stays; each of the rest, in their order,
 // goes to the nearest place along the line clear of all of them. One the line has no such place
 // for gets none. A window goes back to its wanted place once that is clear, and moves along the
-// line only to make room.
+// line only to make room. One that moves along the line goes to the nearest place there that also
+// spares `schonen` (the controls of an open window of the main window's menu), where the line has
+// one, else to the nearest clear place.
 QList<std::optional<QPoint>> in_der_zeile(const QList<QRect>& gewuenscht, const QList<QRect>& jetzt, const QRect& frei,
-                                          const QList<QRect>& sperren);
+                                          const QList<QRect>& sperren, const QList<QRect>& schonen = {});
 
 // A window of the main window's menu whose frame is `rahmen` and whose title bar is the frame's top
 // `titel` pixels, under the windows over the game `davor` (they stay in front of it, so the player

@@ -300,6 +300,35 @@ private slots:
                 QCOMPARE(p->y(), 0);
     }
 
+    // One that moves along the line spares the controls of an open menu window where the line has
+    // a clear place that does; those at their places stay there over them.
+    void in_der_zeile_schont_data()
+    {
+        QTest::addColumn<QList<QRect>>("sperren");
+        QTest::addColumn<QList<QRect>>("schonen");
+        QTest::addColumn<QList<int>>("links");
+        // Over the second one's place, a button left of the first: right of the third instead.
+        QTest::newRow("Knopf am linken Ende") << QList<QRect>{QRect(330, 0, 60, 60)} << QList<QRect>{QRect(20, 10, 30, 20)}
+                                              << QList<int>{100, 720, 420};
+        // Buttons along the whole line: the nearest clear place, over them.
+        QTest::newRow("Knöpfe überall") << QList<QRect>{QRect(330, 0, 60, 60)} << QList<QRect>{QRect(0, 10, 1000, 20)}
+                                        << QList<int>{100, 0, 420};
+        // A button under one at its place: it stays.
+        QTest::newRow("Knopf unter einem an seinem Platz") << QList<QRect>{} << QList<QRect>{QRect(150, 10, 20, 20)} << QList<int>{100, 310, 420};
+    }
+    void in_der_zeile_schont()
+    {
+        QFETCH(QList<QRect>, sperren);
+        QFETCH(QList<QRect>, schonen);
+        QFETCH(QList<int>, links);
+        const QList<QRect> gewuenscht{QRect(100, 0, 200, 50), QRect(310, 0, 100, 40), QRect(420, 0, 300, 50)};
+        const QList<std::optional<QPoint>> plaetze = fenster_anordnung::in_der_zeile(gewuenscht, {}, QRect(0, 0, 1000, 600), sperren, schonen);
+        QList<int> ist;
+        for (const std::optional<QPoint>& p : plaetze)
+            ist << (p ? p->x() : -1);
+        QCOMPARE(ist, links);
+    }
+
     // A window of the menu (400 by 300, its title bar 20 pixels high) under the windows over the
     // game, on a room 1000 by 600: its title bar goes clear of them, as near where it stands as
     // the room allows, the frame whole on the room.

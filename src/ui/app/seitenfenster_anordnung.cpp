@@ -701,7 +701,8 @@ QPoint reihen_wunsch(fenster f, const QRect& rahmen, QPoint innen)
     if (!haupt || !rahmen.intersects(rahmen_von(haupt)))
         return wunsch;
     std::optional<int> reihe_oben, eigene_oben;
-    // From the row's places, not the records: one that closed aside keeps that place in its record.
+    // From the row's places, not from the records: a window of the row that closed aside (below
+    // the menu bar) keeps that place in its record, and would then be wished a line lower.
     for (const reihen_fenster& r : k_obere_reihe)
         if (const std::optional<QPoint> p = reihen_platz(r.f)) {
             const int oben = p->y() - innen.y();
@@ -715,6 +716,8 @@ QPoint reihen_wunsch(fenster f, const QRect& rahmen, QPoint innen)
         wunsch.setY(leiste->mapToGlobal(QPoint(0, leiste->height())).y() + *eigene_oben - *reihe_oben);
     return wunsch;
 }
+
+QList<QRect> offene_menue_bedienelemente();
 
 // The frame's top left corner of the window of the row `f` (the one `w`, its frame wanted at
 // `gewuenscht`), with the row laid out together: each of its open windows the program places at
@@ -763,7 +766,7 @@ std::optional<QPoint> in_der_reihe(const QWidget* w, fenster f, const QRect& gew
         rahmen << e.wunsch;
         jetzt << e.jetzt;
     }
-    const QList<std::optional<QPoint>> plaetze = fenster_anordnung::in_der_zeile(rahmen, jetzt, raum, sperren);
+    const QList<std::optional<QPoint>> plaetze = fenster_anordnung::in_der_zeile(rahmen, jetzt, raum, sperren, offene_menue_bedienelemente());
     for (qsizetype i = 0; i < zeile.size(); ++i)
         if (zeile.at(i).f == f)
             return plaetze.at(i);
@@ -792,6 +795,11 @@ std::optional<ziel> ziel_fuer(const QWidget* w, fenster f, const QHash<const QWi
         return std::nullopt;
     const QWidget* haupt = haupt_fenster();
     QList<hindernis> hindernisse = hindernisse_fuer(w, f, anders, leicht, ohne);
+    // The controls of the windows of the menu that are open weigh as those of the main window's
+    // page that shows: the player works in them now (those of one that is closed are only where
+    // it would open).
+    for (const QRect& m : offene_menue_bedienelemente())
+        hindernisse.append({m, art::bedienelement});
     // The system's bio window shows what the row the pointer is on holds, while the pointer is
     // there: it stands beside that row wherever that spares what must stay free, the others and
     // the pages' tab strips and "?" buttons, over the main window's controls and lists if need be
@@ -1191,8 +1199,8 @@ void zuletzt_merken(QWidget* w, fenster f)
 }
 
 // As `w` opens: where it stood as it last closed beside the main window as that stands now, where
-// it covers nothing there of what must stay free, of the pages' tab strips and "?" buttons or of
-// the others.
+// it covers nothing there of what must stay free, of the pages' tab strips and "?" buttons, of
+// the others or of the controls of the windows of the menu that are open.
 bool wieder_wo_es_stand(QWidget* w, fenster f)
 {
     const QWidget* h = haupt_fenster();
@@ -1212,7 +1220,9 @@ bool wieder_wo_es_stand(QWidget* w, fenster f)
         return false;
     if (!steht_wie_angeordnet(w))
         w->setProperty(k_eigener_platz, w->geometry().topLeft());
-    if (raum->contains(r) && frei(fenster_anordnung::bedeckt(r, hindernisse_fuer(w, f, {}, {}, {})))) {
+    const QList<QRect> menue = offene_menue_bedienelemente();
+    if (raum->contains(r) && frei(fenster_anordnung::bedeckt(r, hindernisse_fuer(w, f, {}, {}, {})))
+        && std::none_of(menue.begin(), menue.end(), [&](const QRect& m) { return m.intersects(r); })) {
         setze_platz(w, dort);
         return true;
     }
@@ -1330,11 +1340,12 @@ void wenn_gerahmt(QWidget* w, const char* name, const std::function<void(QWidget
 }
 
 // The frames of the windows over the game that are open: they stand in front of every other window.
-QList<QRect> offene_rahmen()
+// With `ohne_die_des_spielers`, those the player placed are left out.
+QList<QRect> offene_rahmen(bool ohne_die_des_spielers = false)
 {
     QList<QRect> l;
     for (const fenster f : k_teilnehmer)
-        if (const QWidget* o = offenes_fenster(f); o && o->isVisible())
+        if (const QWidget* o = offenes_fenster(f); o && o->isVisible() && !(ohne_die_des_spielers && vom_spieler_gelegt(o, satz_von(f))))
             l << rahmen_von(o);
     return l;
 }
@@ -1351,8 +1362,9 @@ constexpr const char* k_titel_wache = "korvane_anordnung_titel_wache";
 // does not hold it below the row, another window stands below the row), or its frame is not whole
 // on its screen (the settings centred over a main window dragged to the screen's top), it goes to
 // the nearest place where its title bar is clear of them and of the row's room, else of them
-// alone, the window whole on its screen. Once framed, where it stands as it was put, it is looked at again
-// with its real title bar (desktops draw 20 to 40 pixels).
+// alone, else of those the program places, the window whole on its screen. Once framed, where it
+// stands as it was put (or its frame stands there), it is looked at again with its real title bar
+// (desktops draw 20 to 40 pixels).
 void titel_frei_legen(QWidget* w)
 {
     if (!w->isVisible())
@@ -1366,7 +1378,10 @@ void titel_frei_legen(QWidget* w)
     const std::optional<QRect> raum = raum_fuer(nr);
     if (raum && (!raum->contains(nr) || std::any_of(davor.begin(), davor.end(), [&](const QRect& d) { return d.intersects(titel); }))) {
         const QList<QRect> mit_reihe = davor + reihen_raeume(w);
-        for (const QList<QRect>* vorn : {&mit_reihe, &davor})
+        // Where the windows the player put at the top leave its title bar no clear place, clear
+        // of those the program places: his lie where he wants them, and he can move them.
+        const QList<QRect> ohne_die_des_spielers = offene_rahmen(true);
+        for (const QList<QRect>* vorn : {&mit_reihe, &davor, &ohne_die_des_spielers})
             if (const std::optional<QPoint> p = fenster_anordnung::titel_frei(nr, rand.top(), *raum, *vorn)) {
                 neu.moveTopLeft(*p + QPoint(rand.left(), rand.top()));
                 break;
@@ -1380,7 +1395,11 @@ void titel_frei_legen(QWidget* w)
     w->setProperty(k_titel_gelegt, w->geometry());
     if (QGuiApplication::platformName() == QStringLiteral("xcb") && !ist_gerahmt(w))
         wenn_gerahmt(w, k_titel_wache, [](QWidget* m) {
-            if (m->property(k_titel_gelegt).toRect() == m->geometry())
+            // A window placed by its frame's corner (the settings and the editor put themselves
+            // with `move`) gets its frame there: its title bar is then where the window was
+            // reckoned to stand, a title bar's height lower than reckoned.
+            const QRect gelegt = m->property(k_titel_gelegt).toRect();
+            if (gelegt == m->geometry() || (gelegt.size() == m->size() && gelegt.topLeft() == rahmen_von(m).topLeft()))
                 titel_frei_legen(m);
         });
 }

@@ -142,7 +142,13 @@ QStringList lage_befunde(const schritt_lage& s)
         // the pointer: the others stand where they stood, as they must.
         const bool geaendert = i >= s.vorher.size() || s.vorher.at(i).rahmen != a.rahmen;
         const bool in_der_reihe = a.reihen_oben && a.rahmen == a.heim;
-        if (!a.vom_spieler && !a.folgt_dem_zeiger && geaendert && !in_der_reihe) {
+        // One that shrank within where it stood covers nothing it did not cover before, and must
+        // keep a corner there.
+        const bool nur_geschrumpft = geaendert && i < s.vorher.size() && offen(s.vorher.at(i)) && s.vorher.at(i).rahmen.contains(a.rahmen);
+        // A window of the row on its line stands in the row: a place sparing them is looked for
+        // along that line, over the main window's controls where the line is laid into it.
+        const bool auf_der_zeile = a.reihen_oben && a.rahmen.top() == *a.reihen_oben;
+        if (!a.vom_spieler && !a.folgt_dem_zeiger && geaendert && !in_der_reihe && !nur_geschrumpft) {
             QStringList darunter;
             for (const teil& t : s.menue_bedienelemente)
                 if (a.rahmen.intersects(t.rahmen))
@@ -150,9 +156,14 @@ QStringList lage_befunde(const schritt_lage& s)
             // It stays by where it stood (or opened): a place within its own larger side.
             const int weite = std::max(a.rahmen.width(), a.rahmen.height());
             const QRect alt = i < s.vorher.size() && offen(s.vorher.at(i)) ? s.vorher.at(i).rahmen : a.rahmen;
+            const auto platz = [&]() -> std::optional<QPoint> {
+                if (auf_der_zeile)
+                    return platz_im_bereich(a.rahmen.size(), QRect(s.schirm.left(), *a.reihen_oben, s.schirm.width(), 1), s.schirm,
+                                            zu_meiden(s.menue_bedienelemente));
+                return platz_in_reichweite(a.rahmen.size(), alt, weite, s.schirm, zu_meiden(s.menue_bedienelemente + s.haupt_bedienelemente));
+            };
             if (!darunter.isEmpty())
-                if (const std::optional<QPoint> p = platz_in_reichweite(a.rahmen.size(), alt, weite, s.schirm,
-                                                                         zu_meiden(s.menue_bedienelemente + s.haupt_bedienelemente)))
+                if (const std::optional<QPoint> p = platz())
                     melde(QStringLiteral("%1 (%2) über %3, wo in %4 px ein Platz frei ist (%5)")
                               .arg(a.name, text(a.rahmen), darunter.join(QStringLiteral(", ")))
                               .arg(weite)

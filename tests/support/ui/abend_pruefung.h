@@ -7,7 +7,8 @@
 //   tab strips and "?" buttons of its pages where a place on the screen spares them; none that
 //   opened, moved or changed size in the step over a control of a window of the menu that is open
 //   where a place within its own larger side of where it stood spares them (one that did not
-//   change stands where it stood);
+//   change stands where it stood, one that shrank within where it stood keeps a corner there; a
+//   window of the row on the row's line, where a place along that line spares them);
 // - one that did not change (open before and after at the same size) did not move, unless the
 //   main window moved or changed size, or it made room: it stood where one that changed, moved or
 //   was placed by the player stands now; or it stood over another or over what must stay free,

@@ -160,6 +160,46 @@ private slots:
         QCOMPARE(b.size(), befund ? 1 : 0);
     }
 
+    // A window that changed in the step over a control of an open window of the menu, where a
+    // place spares it: within its own larger side of where it stood, for a window of the row on
+    // the row's line along that line; not one that shrank within where it stood (it keeps a corner).
+    void ueber_menue_bedienelementen_data()
+    {
+        QTest::addColumn<QList<stand>>("vorher");
+        QTest::addColumn<QList<stand>>("nachher");
+        QTest::addColumn<QRect>("knopf");
+        QTest::addColumn<bool>("befund");
+        const QRect knopf(150, 150, 50, 20);
+        QTest::newRow("gewachsen über den Knopf, daneben frei")
+            << QList<stand>{fenster("A", QRect(100, 100, 200, 100))} << QList<stand>{fenster("A", QRect(100, 100, 200, 150))} << knopf << true;
+        QTest::newRow("in seinem Rahmen geschrumpft, über dem Knopf")
+            << QList<stand>{fenster("A", QRect(100, 100, 200, 150))} << QList<stand>{fenster("A", QRect(100, 100, 200, 100))} << knopf << false;
+        QTest::newRow("geschrumpft und verschoben, über den Knopf")
+            << QList<stand>{fenster("A", QRect(300, 100, 200, 150))} << QList<stand>{fenster("A", QRect(100, 100, 200, 100))} << knopf << true;
+        // The row's line at the top: its own place taken by B, the line clear right of B.
+        const stand b = fenster("B", QRect(0, 0, 380, 60));
+        const QRect platz(0, 0, 200, 60);
+        QTest::newRow("in der Zeile über den Knopf, die Zeile daneben frei")
+            << QList<stand>{reihen_fenster("K", QRect(700, 0, 200, 60), platz), b}
+            << QList<stand>{reihen_fenster("K", QRect(400, 0, 200, 60), platz), b} << QRect(450, 10, 50, 20) << true;
+        QTest::newRow("in der Zeile über den Knopf, die Zeile sonst voll")
+            << QList<stand>{reihen_fenster("K", QRect(700, 0, 200, 60), platz), b}
+            << QList<stand>{reihen_fenster("K", QRect(400, 0, 200, 60), platz), b} << QRect(380, 10, 620, 20) << false;
+    }
+    void ueber_menue_bedienelementen()
+    {
+        QFETCH(QList<stand>, vorher);
+        QFETCH(QList<stand>, nachher);
+        QFETCH(QRect, knopf);
+        QFETCH(bool, befund);
+        schritt_lage s{QStringLiteral("Zelle"), QStringLiteral("1 Schritt"), k_schirm, vorher, nachher, k_frei_halten, false};
+        s.menue_bedienelemente = {{QStringLiteral("Knopf „Übernehmen“"), knopf}};
+        const QStringList b = lage_befunde(s);
+        QCOMPARE(b.size(), befund ? 1 : 0);
+        if (befund)
+            QVERIFY2(b.constFirst().contains(QStringLiteral("Übernehmen")), qPrintable(b.constFirst()));
+    }
+
     // A window back at its own place moved for a reason; one that moved elsewhere without
     // changing did not.
     void zurueck_mit_grund_data()
