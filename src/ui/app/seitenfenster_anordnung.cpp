@@ -1072,12 +1072,18 @@ void heim_merken(QWidget* w, fenster f)
     const std::optional<QRect> raum = raum_fuer(r);
     if (raum && raum->contains(r) && frei(fenster_anordnung::bedeckt(r, hindernisse_fuer(w, f, {}, {}, {}))))
         w->setProperty(k_heim, geometrie_von(w));
+    // One that grew or shrank to where it is not clear made no room for another: the place it had
+    // at its earlier size is not one to go back to, should it come back to that size (a window
+    // that shrinks keeps a corner where it stands).
+    else if (w->property(k_heim).toRect().size() != groesse_von(w))
+        w->setProperty(k_heim, QVariant());
 }
 
 
 // The windows the program moved to make room for another, each back where it belongs where that
 // is clear again: of what must stay free, of the pages' tab strips and "?" buttons, of the others
-// and of the controls of the windows of the menu that are open. At the size it had there.
+// and of the controls of the windows of the menu that are open (or over fewer of those than where
+// it stands). At the size it had there.
 void heimkehren()
 {
     const QList<QRect> menue = offene_menue_bedienelemente();
@@ -1091,8 +1097,18 @@ void heimkehren()
             continue;
         const QRect r = rahmen_um(o, heim);
         const std::optional<QRect> raum = raum_fuer(r);
-        if (!raum || !raum->contains(r) || !frei(fenster_anordnung::bedeckt(r, hindernisse_fuer(o, f, {}, {}, {})))
-            || std::any_of(menue.begin(), menue.end(), [&](const QRect& m) { return m.intersects(r); }))
+        if (!raum || !raum->contains(r) || !frei(fenster_anordnung::bedeckt(r, hindernisse_fuer(o, f, {}, {}, {}))))
+            continue;
+        // Of the controls of the windows of the menu, it goes back over none, or over less than
+        // where it stands (moved aside over such a window, it would else stay over more of it).
+        const auto menue_unter = [&](const QRect& bei) {
+            qint64 flaeche = 0;
+            for (const QRect& m : menue)
+                if (const QRect s = m.intersected(bei); !s.isEmpty())
+                    flaeche += qint64(s.width()) * s.height();
+            return flaeche;
+        };
+        if (const qint64 dort = menue_unter(r); dort > 0 && dort >= menue_unter(rahmen_von(o)))
             continue;
         setze_platz(o, heim.topLeft());
     }

@@ -196,6 +196,7 @@ constexpr fester_abend k_feste_abende[] = {
     {"1280x800 Desktop 10", 161675057u, 12},
     {"1280x800 Desktop 10", 687618649u, 24},
     {"1280x800 Desktop 10", 2753819232u, 16},
+    {"1280x800 Desktop 10", 2821370327u, 13},
     {"1280x800 Desktop 11", 205861000u, 17},
     {"1280x800 Desktop 11", 1828136582u, 20},
     {"1280x800 Desktop 11", 1831225962u, 17},
@@ -241,6 +242,7 @@ constexpr fester_abend k_feste_abende[] = {
     {"1366x768 Noto Sans 10 pt", 2822125554u, 17},
     {"1366x768 Noto Sans 10 pt", 4290848333u, 22},
     {"1366x768 Noto Sans 11 pt", 851746932u, 12},
+    {"1366x768 Noto Sans 11 pt", 2268480584u, 22},
     {"1600x900 9 pt", 899605758u, 21},
     {"1600x900 9 pt", 4004928154u, 12},
     {"1600x900 Desktop 10", 874482658u, 19},
@@ -1397,6 +1399,10 @@ private:
             const bool neu = v.isEmpty() || v.size() != n.size() || haupt_geaendert || !m_heim.contains(i);
             if (neu && frei_dort(i, n))
                 m_heim[i] = n;
+            // One that grew or shrank where it is not clear made no room: its place at its earlier
+            // size is no place to go back to (shrunk back to that size, it keeps a corner).
+            else if (!v.isEmpty() && v.size() != n.size())
+                m_heim.remove(i);
         }
     }
 
