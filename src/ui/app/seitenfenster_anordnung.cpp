@@ -1280,6 +1280,7 @@ bool beantwortet(QWidget* w)
 constexpr const char* k_anordnen_vorgemerkt = "korvane_anordnung_vorgemerkt";
 constexpr const char* k_platz_machen_vorgemerkt = "korvane_anordnung_platz_machen_vorgemerkt";
 constexpr const char* k_titel_vorgemerkt = "korvane_anordnung_titel_vorgemerkt";
+constexpr const char* k_zur_zeile_vorgemerkt = "korvane_anordnung_zur_zeile_vorgemerkt";
 
 // The window `w` the player has just put where it stands: the windows the program placed that it
 // now covers, or that cover it, go to their nearest places clear of it (the row's in their line).
@@ -1295,6 +1296,20 @@ void platz_machen_fuer(QWidget* w)
         if (const std::optional<ziel> z = ziel_fuer(o, f, {}, {}, {}, {}, o->geometry().topLeft()))
             setze_platz(o, z->platz + z->innen);
     }
+    eingeklemmte_befreien();
+}
+
+// The system's bio window `b`, open while "Interessante Planeten" has moved: beside the row of that
+// window the pointer is on, where it stood there, as it goes there when that row changes its size;
+// where no place there is clear, it stays.
+void zur_zeile(QWidget* b)
+{
+    if (!b->isVisible() || !gelegt(b) || vom_spieler_gelegt(b, satz_von(fenster::bios_im_system)))
+        return;
+    const std::optional<ziel> z = ziel_fuer(b, fenster::bios_im_system);
+    if (!z || !frei(z->bedeckt) || z->platz + z->innen == b->geometry().topLeft())
+        return;
+    setze_platz(b, z->platz + z->innen);
     eingeklemmte_befreien();
 }
 
@@ -1422,6 +1437,12 @@ bool wache::eventFilter(QObject* ziel, QEvent* ereignis)
     const std::optional<fenster> f = teilnehmer_von(w);
     if (!f)
         return false;
+    // "Interessante Planeten" moved, by the player or the program: the system's bio window, which
+    // stands beside its row the pointer is on, goes along once the moves have come in (else the
+    // pointer, back on that row, would find it where the window stood before).
+    if (t == QEvent::Move && *f == fenster::hval_explorer)
+        if (QWidget* b = offenes_fenster(fenster::bios_im_system); b && b->isVisible())
+            einmal_danach(b, k_zur_zeile_vorgemerkt, [](QWidget* o) { zur_zeile(o); });
     // Before the window's own closing, which forgets it. The room it leaves may free one left
     // over another or over what must stay free, once it has gone.
     if (t == QEvent::Close) {
