@@ -1100,7 +1100,11 @@ void heimkehren()
         if (!raum || !raum->contains(r) || !frei(fenster_anordnung::bedeckt(r, hindernisse_fuer(o, f, {}, {}, {}))))
             continue;
         // Of the controls of the windows of the menu, it goes back over none, or over less than
-        // where it stands (moved aside over such a window, it would else stay over more of it).
+        // where it stands (moved aside over such a window, it would else stay over more of it);
+        // never over their title bars, by which the player drags them.
+        const QList<const QWidget*> offene = offene_menue_fenster();
+        if (std::any_of(offene.begin(), offene.end(), [&](const QWidget* m) { return titel_leiste(m).intersects(r); }))
+            continue;
         const auto menue_unter = [&](const QRect& bei) {
             qint64 flaeche = 0;
             for (const QRect& m : menue)
