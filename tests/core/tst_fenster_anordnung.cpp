@@ -221,6 +221,11 @@ private slots:
         // there (a place just above is clear of the strip), and stays while it does not change.
         QTest::newRow("über dem Reiter geschrumpft") << niedriger << QList<hindernis>{{QRect(380, 260, 200, 20), art::reiter}}
                                                      << QList<QRect>{} << QPoint(400, 200) << true;
+        // The same where the strip runs through each of its corners at the new size: it keeps
+        // the corner its shrinking kept, rather than step off the strip to a place just above or
+        // below that keeps none.
+        QTest::newRow("über dem Reiter geschrumpft, jede Ecke darüber") << niedriger << QList<hindernis>{{QRect(380, 245, 200, 10), art::reiter}}
+                                                                         << QList<QRect>{} << QPoint(400, 200) << true;
         // It stood over a control of the main window's page; below it a control of the open
         // settings, which weighs less: grown upward, sparing that one too.
         QTest::newRow("Menüfenster offen") << hoeher

@@ -701,14 +701,14 @@ QPoint reihen_wunsch(fenster f, const QRect& rahmen, QPoint innen)
     if (!haupt || !rahmen.intersects(rahmen_von(haupt)))
         return wunsch;
     std::optional<int> reihe_oben, eigene_oben;
+    // From the row's places, not the records: one that closed aside keeps that place in its record.
     for (const reihen_fenster& r : k_obere_reihe)
-        if (const auto n = satz_von(r.f); n)
-            if (const auto& s = Grund_funktionen::cl_fenster_daten.value(*n); s && s->width > 0) {
-                const int oben = int(s->top) - innen.y();
-                reihe_oben = std::min(reihe_oben.value_or(oben), oben);
-                if (r.f == f)
-                    eigene_oben = oben;
-            }
+        if (const std::optional<QPoint> p = reihen_platz(r.f)) {
+            const int oben = p->y() - innen.y();
+            reihe_oben = std::min(reihe_oben.value_or(oben), oben);
+            if (r.f == f)
+                eigene_oben = oben;
+        }
     const auto* mw = qobject_cast<const QMainWindow*>(haupt);
     const QWidget* leiste = mw ? mw->menuWidget() : nullptr;
     if (leiste && leiste->isVisible() && reihe_oben && eigene_oben)

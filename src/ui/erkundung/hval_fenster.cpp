@@ -170,6 +170,14 @@ void HighValExplorer::fuelle(const QList<erkundungs_anzeige::anzeige_zeile>& hva
 {
     m_hval->setze_zeilen(m_hval->zeilen() + hval);
     m_bio->setze_zeilen(m_bio->zeilen() + bio);
+    // The first rows while the pointer rests in the list it came into empty (the window made
+    // anew under it, a rebuild, a body scanned meanwhile): no move or entering tells of them, and
+    // the pointer is over the list with rows now, as if it had come in over the spot it rests on.
+    if (m_leer_betreten && m_bio->rowCount() > 0 && lb_bio_signale->underMouse()) {
+        const QPoint ort = lb_bio_signale->mapFromGlobal(m_zeiger_ort);
+        if (lb_bio_signale->rect().contains(ort))
+            bio_liste_betreten_bei(ort);
+    }
 }
 
 void HighValExplorer::showEvent(QShowEvent* e)
@@ -314,28 +322,35 @@ bool HighValExplorer::eventFilter(QObject* objekt, QEvent* e)
 {
     if (objekt == lb_bio_signale) {
         if (e->type() == QEvent::Enter) {
-            // The row the pointer comes in over: "Bio-Daten im System" opens beside it.
-            const QPoint im_viewport = lb_bio_signale->viewport()->mapFrom(
-                lb_bio_signale, static_cast<QEnterEvent*>(e)->position().toPoint());
-            const QModelIndex index = lb_bio_signale->indexAt(im_viewport);
-            m_zeiger_zeile = index.isValid() ? lb_bio_signale->visualRect(index) : QRect();
-            bio_liste_betreten(index.isValid() ? m_bio->index(index.row(), 0).data().toString() : QString());
+            m_zeiger_ort = static_cast<QEnterEvent*>(e)->globalPosition().toPoint();
+            bio_liste_betreten_bei(static_cast<QEnterEvent*>(e)->position().toPoint());
         }
         else if (e->type() == QEvent::Leave)
             bio_liste_verlassen();
     } else if (objekt == lb_bio_signale->viewport() && e->type() == QEvent::MouseMove) {
+        m_zeiger_ort = static_cast<QMouseEvent*>(e)->globalPosition().toPoint();
         bio_liste_bewegt(static_cast<QMouseEvent*>(e)->position().toPoint());
     } else if (objekt == lb_bio_signale->header()->viewport() && e->type() == QEvent::MouseMove) {
+        m_zeiger_ort = static_cast<QMouseEvent*>(e)->globalPosition().toPoint();
         m_zeiger_zeile = QRect();
         bio_planet_unter_zeiger({});
     }
     return QWidget::eventFilter(objekt, e);
 }
 
+void HighValExplorer::bio_liste_betreten_bei(const QPoint& ort)
+{
+    // The row the pointer comes in over: "Bio-Daten im System" opens beside it.
+    const QPoint im_viewport = lb_bio_signale->viewport()->mapFrom(lb_bio_signale, ort);
+    const QModelIndex index = lb_bio_signale->indexAt(im_viewport);
+    m_zeiger_zeile = index.isValid() ? lb_bio_signale->visualRect(index) : QRect();
+    bio_liste_betreten(index.isValid() ? m_bio->index(index.row(), 0).data().toString() : QString());
+}
+
 void HighValExplorer::bio_liste_betreten(const QString& name)
 {
-    // Rows that come while the pointer rests in the empty list (a body scanned meanwhile) are met
-    // by its next move, not by an entering it has already made.
+    // Rows that come while the pointer is in the empty list (a body scanned meanwhile) are met
+    // as they come where it rests, or by its next move, not by an entering it has already made.
     m_leer_betreten = m_bio->rowCount() == 0;
     if (m_leer_betreten || !zvf::flag_zeige_bio_dat_im_system)
         return;

@@ -59,6 +59,8 @@ private:
     // The pointer over the bio list: entering over the body `name` (empty: over the heading row
     // or below the rows), moving to `ort` (viewport coordinates), leaving.
     void bio_liste_betreten(const QString& name);
+    // Entering at `ort` (the list's coordinates): over the row there, or over no body.
+    void bio_liste_betreten_bei(const QPoint& ort);
     void bio_liste_bewegt(const QPoint& ort);
     // The body under the pointer, empty over the heading row or below the rows: an open system
     // bio window shows that body, or all bodies.
@@ -84,7 +86,10 @@ private:
     int m_mehr_bio = 0;
     // The bio list's row last under the pointer, in the list's viewport; empty over its heading.
     QRect m_zeiger_zeile;
-    // The pointer came into the bio list while it had no rows: its first move onto a row opens
-    // "Bio-Daten im System" as coming in over that row would have.
+    // The pointer came into the bio list while it had no rows: the first rows, where it rests,
+    // or its first move onto a row open "Bio-Daten im System" as coming in there would have.
     bool m_leer_betreten = false;
+    // Where on the screen the pointer last came into the bio list or moved over it: it rests
+    // there until the next move, whatever moves under it.
+    QPoint m_zeiger_ort;
 };

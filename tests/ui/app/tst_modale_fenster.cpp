@@ -444,6 +444,8 @@ private slots:
         QTest::mouseClick(erst->pb_aenderungen_uebernehmen, Qt::LeftButton);
         QVERIFY(QTest::qWaitFor([] { return zvf::flag_alle_daten_speichern && !Ticks_neuberechnung::laeuft(); },
                                 k_fenster_warte_ms));
+        // The first save is written beside the window: on a busy disk it is not there yet.
+        QVERIFY(Datei_ein_und_ausgabe::speichern_abwarten());
         QVERIFY2(QFile::exists(dea::daten_pfad), qPrintable(dea::daten_pfad));
     }
     void cleanupTestCase()

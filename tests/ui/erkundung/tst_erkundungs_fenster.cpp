@@ -609,8 +609,10 @@ private slots:
                                   "„Bio-Daten im System“ bleibt nach dem Schließen von „Interessante Planeten“ offen", 5000);
     }
 
-    // The pointer rests in the empty bio list while a body with signals is scanned: its next move
-    // onto the new row opens "Bio-Daten im System" with that body, as coming in over the row does.
+    // The pointer rests in the empty bio list while the window moves away under it (the layout
+    // makes room, say) and a body with signals is scanned: the row comes where the pointer is
+    // not, and opens nothing; the pointer's next move onto the new row opens "Bio-Daten im
+    // System" with that body, as coming in over the row does.
     void bio_liste_gefuellt_unter_dem_ruhenden_zeiger()
     {
         AufzeichnendeDienste dienste;
@@ -627,6 +629,9 @@ private slots:
         QTest::mouseMove(hval->windowHandle(), hval->tl_wertv_ucc_ges_wert->mapTo(hval, QPoint(5, 5)));
         QTest::mouseMove(hval->windowHandle(), liste->viewport()->mapTo(hval, QPoint(8, 4)));
         QVERIFY(!zvf::flag_bios_im_system_open);
+        const int links = hval->geometry().left();
+        hval->move(hval->pos() + QPoint(hval->width() + 40, 0));
+        QTRY_VERIFY(hval->geometry().left() >= links + hval->width());
 
         hval->fuelle({}, {erkundungs_anzeige::anzeige_zeile{{QStringLiteral("A 1"), QStringLiteral("E"), QStringLiteral("3"),
                                                              QStringLiteral("100"), QStringLiteral("5,2")},
@@ -637,6 +642,88 @@ private slots:
         QVERIFY2(zvf::flag_bios_im_system_open && Bios_im_System::wenn_offen(),
                  "„Bio-Daten im System“ öffnet nicht, als der Zeiger auf die neue Zeile geht");
         QCOMPARE(hval->e_akt_bio_planet_maus, QStringLiteral("A 1"));
+    }
+
+    // The pointer rests in the empty bio list, and no move follows, when the rows come: on the
+    // heading or where the first row will stand, in a window made anew under the pointer (a
+    // rebuild closes and opens it, the pointer stays), or after it has gone off the list again.
+    // Where it rests over the list with rows, "Bio-Daten im System" opens with what is under it.
+    void bio_liste_gefuellt_wo_der_zeiger_ruht_data()
+    {
+        QTest::addColumn<bool>("kopfzeile");
+        QTest::addColumn<bool>("neu_gemacht");
+        QTest::addColumn<bool>("weg");
+        QTest::addColumn<QString>("planet"); // shown; none: all bodies
+        QTest::addColumn<bool>("offen");
+        QTest::newRow("auf der Kopfzeile") << true << false << false << QString() << true;
+        QTest::newRow("wo die erste Zeile kommt") << false << false << false << QStringLiteral("A 1") << true;
+        QTest::newRow("Fenster neu unter dem Zeiger") << true << true << false << QString() << true;
+        QTest::newRow("Zeiger schon wieder weg") << true << false << true << QString() << false;
+    }
+    void bio_liste_gefuellt_wo_der_zeiger_ruht()
+    {
+        QFETCH(bool, kopfzeile);
+        QFETCH(bool, neu_gemacht);
+        QFETCH(bool, weg);
+        QFETCH(QString, planet);
+        QFETCH(bool, offen);
+        AufzeichnendeDienste dienste;
+        zvf::flag_zeige_bio_dat_im_system = true;
+        zvf::default_fenster_daten(-1);
+        zvf::setze_default_fensterdaten(-1);
+        hval_platz_setzen(QRect(100, 100, 160, 326));
+        const QList<erkundungs_anzeige::anzeige_zeile> zeilen{
+            {{QStringLiteral("A 1"), QStringLiteral("E"), QStringLiteral("3"), QStringLiteral("100"), QStringLiteral("5,2")}, QStringLiteral("w"), {}}};
+        const auto oeffnen = [] {
+            Seitenfenster::zeige(Seitenfenster::fenster::hval_explorer);
+            HighValExplorer* hval = HighValExplorer::wenn_offen();
+            return hval && QTest::qWaitForWindowExposed(hval) ? hval : nullptr;
+        };
+        HighValExplorer* hval = oeffnen();
+        QVERIFY(hval);
+        // Where the pointer goes: the heading's middle, or the first row's place below it.
+        const auto ziel = [&kopfzeile](HighValExplorer* h) {
+            const QHeaderView* kopf = h->lb_bio_signale->header();
+            return kopfzeile ? kopf->viewport()->mapTo(h, QPoint(kopf->width() / 2, kopf->height() / 2))
+                             : h->lb_bio_signale->viewport()->mapTo(h, QPoint(8, 4));
+        };
+        QTest::mouseMove(hval->windowHandle(), hval->tl_wertv_ucc_ges_wert->mapTo(hval, QPoint(5, 5)));
+        if (neu_gemacht) {
+            // The pointer on the list with rows, "Bio-Daten im System" open; the window goes
+            // under the pointer, which gets no leave, and comes again with its list empty.
+            hval->fuelle({}, zeilen);
+            QTest::mouseMove(hval->windowHandle(), ziel(hval));
+            QVERIFY(zvf::flag_bios_im_system_open);
+            Seitenfenster::schliesse_wenn_offen(Seitenfenster::fenster::hval_explorer);
+            QTRY_VERIFY_WITH_TIMEOUT(!zvf::flag_bios_im_system_open, 5000);
+            QTRY_VERIFY_WITH_TIMEOUT(!HighValExplorer::wenn_offen(), 5000);
+            hval = oeffnen();
+            QVERIFY(hval);
+            QCOMPARE(hval->modell_bio()->rowCount(), 0);
+        }
+        if (neu_gemacht) {
+            // The window shown under the resting pointer: the window system tells it the pointer
+            // came in, where it rests; no move follows.
+            QEnterEvent hinein(ziel(hval), ziel(hval), hval->mapToGlobal(ziel(hval)));
+            QCoreApplication::sendEvent(hval->windowHandle(), &hinein);
+        } else
+            QTest::mouseMove(hval->windowHandle(), ziel(hval));
+        QVERIFY(hval->lb_bio_signale->underMouse());
+        QVERIFY(!zvf::flag_bios_im_system_open);
+        if (weg)
+            QTest::mouseMove(hval->windowHandle(), hval->tl_wertv_ucc_ges_wert->mapTo(hval, QPoint(5, 5)));
+
+        hval->fuelle({}, zeilen);
+        QCoreApplication::processEvents();
+        Bios_im_System* bios = Bios_im_System::wenn_offen();
+        QVERIFY2(offen == (zvf::flag_bios_im_system_open && bios && bios->isVisible()),
+                 offen ? "„Bio-Daten im System“ öffnet nicht, als die Zeilen unter dem ruhenden Zeiger kommen"
+                       : "„Bio-Daten im System“ öffnet, obwohl der Zeiger nicht mehr auf der Liste ist");
+        if (!offen)
+            return;
+        QVERIFY(QTest::qWaitForWindowExposed(bios));
+        QCOMPARE(hval->e_akt_bio_planet_maus, planet);
+        QVERIFY(!bios->tm_close_timer.isActive());
     }
 
     // The planet bio window opens below the interesting-planets window where the screen has room

@@ -342,6 +342,8 @@ private slots:
         QCOMPARE(gerufen, QStringList{QStringLiteral("ticks")});
         QTRY_VERIFY_WITH_TIMEOUT(zvf::flag_alle_daten_speichern, 300000);
         QVERIFY(!zvf::flag_erster_start);
+        // The first save is written beside the window: on a busy disk it is not there yet.
+        QVERIFY(Datei_ein_und_ausgabe::speichern_abwarten());
         QVERIFY(QFileInfo(dokumente + QStringLiteral("/VYK_Daten.txt")).size() > 0);
         QVERIFY(QFile::exists(dokumente + QStringLiteral("/VYK_Sternensysteme.txt")));
         const qsizetype cmdrs = Event_auswertung::cl_cmdrs.size();

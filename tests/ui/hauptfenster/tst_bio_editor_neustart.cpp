@@ -188,6 +188,9 @@ private slots:
         QVERIFY(f);
         const QString dokumente = QDir(m_heim.pfad()).filePath(QStringLiteral("Documents/Korvane"));
         QCOMPARE(dea::daten_pfad, dokumente + QStringLiteral("/VYK_Daten.txt"));
+        // The start's save, marker included, is written beside the window: on a busy disk it is
+        // not on the disk yet when the window is ready.
+        QVERIFY(Datei_ein_und_ausgabe::speichern_abwarten());
         QVERIFY(QFileInfo::exists(dokumente + QStringLiteral("/VYK_bio_Daten.zusammengefuehrt")));
 
         // The player edits Aleoida Arcus and takes it.
