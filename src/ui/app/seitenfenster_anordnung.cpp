@@ -1080,12 +1080,18 @@ void heim_merken(QWidget* w, fenster f)
     const std::optional<QRect> raum = raum_fuer(r);
     if (raum && raum->contains(r) && frei(fenster_anordnung::bedeckt(r, hindernisse_fuer(w, f, {}, {}, {}))))
         w->setProperty(k_heim, geometrie_von(w));
+    // One that grew or shrank to where it is not clear made no room for another: the place it had
+    // at its earlier size is not one to go back to, should it come back to that size (a window
+    // that shrinks keeps a corner where it stands).
+    else if (w->property(k_heim).toRect().size() != groesse_von(w))
+        w->setProperty(k_heim, QVariant());
 }
 
 
 // The windows the program moved to make room for another, each back where it belongs where that
 // is clear again: of what must stay free, of the pages' tab strips and "?" buttons, of the others
-// and of the controls of the windows of the menu that are open. At the size it had there.
+// and of the controls of the windows of the menu that are open (or over fewer of those than where
+// it stands). At the size it had there.
 void heimkehren()
 {
     const QList<QRect> menue = offene_menue_bedienelemente();
@@ -1099,8 +1105,22 @@ void heimkehren()
             continue;
         const QRect r = rahmen_um(o, heim);
         const std::optional<QRect> raum = raum_fuer(r);
-        if (!raum || !raum->contains(r) || !frei(fenster_anordnung::bedeckt(r, hindernisse_fuer(o, f, {}, {}, {})))
-            || std::any_of(menue.begin(), menue.end(), [&](const QRect& m) { return m.intersects(r); }))
+        if (!raum || !raum->contains(r) || !frei(fenster_anordnung::bedeckt(r, hindernisse_fuer(o, f, {}, {}, {}))))
+            continue;
+        // Of the controls of the windows of the menu, it goes back over none, or over less than
+        // where it stands (moved aside over such a window, it would else stay over more of it);
+        // never over their title bars, by which the player drags them.
+        const QList<const QWidget*> offene = offene_menue_fenster();
+        if (std::any_of(offene.begin(), offene.end(), [&](const QWidget* m) { return titel_leiste(m).intersects(r); }))
+            continue;
+        const auto menue_unter = [&](const QRect& bei) {
+            qint64 flaeche = 0;
+            for (const QRect& m : menue)
+                if (const QRect s = m.intersected(bei); !s.isEmpty())
+                    flaeche += qint64(s.width()) * s.height();
+            return flaeche;
+        };
+        if (const qint64 dort = menue_unter(r); dort > 0 && dort >= menue_unter(rahmen_von(o)))
             continue;
         setze_platz(o, heim.topLeft());
     }
@@ -1281,6 +1301,7 @@ bool beantwortet(QWidget* w)
 
 constexpr const char* k_platz_machen_vorgemerkt = "korvane_anordnung_platz_machen_vorgemerkt";
 constexpr const char* k_titel_vorgemerkt = "korvane_anordnung_titel_vorgemerkt";
+constexpr const char* k_zur_zeile_vorgemerkt = "korvane_anordnung_zur_zeile_vorgemerkt";
 
 // The window `w` the player has just put where it stands: the windows the program placed that it
 // now covers, or that cover it, go to their nearest places clear of it (the row's in their line).
@@ -1296,6 +1317,20 @@ void platz_machen_fuer(QWidget* w)
         if (const std::optional<ziel> z = ziel_fuer(o, f, {}, {}, {}, {}, o->geometry().topLeft()))
             setze_platz(o, z->platz + z->innen);
     }
+    eingeklemmte_befreien();
+}
+
+// The system's bio window `b`, open while "Interessante Planeten" has moved: beside the row of that
+// window the pointer is on, where it stood there, as it goes there when that row changes its size;
+// where no place there is clear, it stays.
+void zur_zeile(QWidget* b)
+{
+    if (!b->isVisible() || !gelegt(b) || vom_spieler_gelegt(b, satz_von(fenster::bios_im_system)))
+        return;
+    const std::optional<ziel> z = ziel_fuer(b, fenster::bios_im_system);
+    if (!z || !frei(z->bedeckt) || z->platz + z->innen == b->geometry().topLeft())
+        return;
+    setze_platz(b, z->platz + z->innen);
     eingeklemmte_befreien();
 }
 
@@ -1432,6 +1467,12 @@ bool wache::eventFilter(QObject* ziel, QEvent* ereignis)
     const std::optional<fenster> f = teilnehmer_von(w);
     if (!f)
         return false;
+    // "Interessante Planeten" moved, by the player or the program: the system's bio window, which
+    // stands beside its row the pointer is on, goes along once the moves have come in (else the
+    // pointer, back on that row, would find it where the window stood before).
+    if (t == QEvent::Move && *f == fenster::hval_explorer)
+        if (QWidget* b = offenes_fenster(fenster::bios_im_system); b && b->isVisible())
+            einmal_danach(b, k_zur_zeile_vorgemerkt, [](QWidget* o) { zur_zeile(o); });
     // Before the window's own closing, which forgets it. The room it leaves may free one left
     // over another or over what must stay free, once it has gone.
     if (t == QEvent::Close) {

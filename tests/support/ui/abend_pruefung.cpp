@@ -198,6 +198,11 @@ QStringList wege_befunde(const schritt_lage& s)
         mit_grund[i] = mit_grund[i] || (offen(a) && !a.heim.isEmpty() && a.rahmen == a.heim)
                        || (offen(v) && offen(a) && a.reihen_oben && a.rahmen.top() == *a.reihen_oben && v.rahmen.top() != *a.reihen_oben);
     }
+    // One that stands beside a row of another the pointer is on goes along where that moved for
+    // a reason.
+    for (qsizetype i = 0; i < n; ++i)
+        for (qsizetype j = 0; j < n && s.nachher.at(i).folgt_dem_zeiger && !mit_grund[i]; ++j)
+            mit_grund[i] = j != i && mit_grund[j] && offen(s.vorher.at(j)) && s.vorher.at(j).rahmen != s.nachher.at(j).rahmen;
     for (bool weiter = true; weiter;) {
         weiter = false;
         for (qsizetype i = 0; i < n; ++i) {

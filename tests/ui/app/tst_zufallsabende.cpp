@@ -202,6 +202,7 @@ constexpr fester_abend k_feste_abende[] = {
     {"1280x800 Desktop 10", 687618649u, 24},
     {"1280x800 Desktop 10", 2707269511u, 17},
     {"1280x800 Desktop 10", 2753819232u, 16},
+    {"1280x800 Desktop 10", 2821370327u, 13},
     {"1280x800 Desktop 11", 205861000u, 17},
     {"1280x800 Desktop 11", 1828136582u, 20},
     {"1280x800 Desktop 11", 1831225962u, 17},
@@ -251,6 +252,7 @@ constexpr fester_abend k_feste_abende[] = {
     {"1366x768 Noto Sans 10 pt", 2822125554u, 17},
     {"1366x768 Noto Sans 10 pt", 4290848333u, 22},
     {"1366x768 Noto Sans 11 pt", 851746932u, 12},
+    {"1366x768 Noto Sans 11 pt", 2268480584u, 22},
     {"1600x900 9 pt", 899605758u, 21},
     {"1600x900 9 pt", 4004928154u, 12},
     {"1600x900 Desktop 10", 874482658u, 19},
@@ -259,6 +261,7 @@ constexpr fester_abend k_feste_abende[] = {
     {"1600x900 Desktop 10", 4234816456u, 23},
     {"1600x900 Desktop 10 Titelschrift 12 pt", 2760348544u, 22},
     {"1600x900 Desktop 11", 793196160u, 20},
+    {"1600x900 Desktop 11", 2838321800u, 14},
     {"1600x900 Desktop 11", 2991514481u, 16},
     {"1600x900 Desktop 11", 3405189474u, 18},
     {"1600x900 Desktop 11", 3541514395u, 22},
@@ -269,6 +272,7 @@ constexpr fester_abend k_feste_abende[] = {
     {"1600x900 Einstellung 16", 2203179083u, 1},
     {"1600x900 Einstellung 16", 2837390956u, 22},
     {"1920x1080 9 pt", 4025955633u, 15},
+    {"1920x1080 Desktop 10", 177672496u, 17},
     {"1920x1080 Desktop 10", 589130717u, 17},
     {"1920x1080 Desktop 11", 2385949687u, 19},
     {"1920x1080 Desktop 11 Titelschrift 12 pt", 502297430u, 17},
@@ -1412,6 +1416,10 @@ private:
             const bool neu = v.isEmpty() || v.size() != n.size() || haupt_geaendert || !m_heim.contains(i);
             if (neu && frei_dort(i, n))
                 m_heim[i] = n;
+            // One that grew or shrank where it is not clear made no room: its place at its earlier
+            // size is no place to go back to (shrunk back to that size, it keeps a corner).
+            else if (!v.isEmpty() && v.size() != n.size())
+                m_heim.remove(i);
         }
     }
 
