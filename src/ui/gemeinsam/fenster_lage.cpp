@@ -85,6 +85,42 @@ void auf_schirm_legen(QWidget* w, const QRect& gewuenscht)
 
 namespace {
 
+#ifdef KORVANE_MIT_XCB
+// The X connection and the native window of `w`; none while it has no native window or the
+// program runs on no X server.
+std::optional<std::pair<xcb_connection_t*, xcb_window_t>> x_fenster(const QWidget* w)
+{
+    const QWindow* f = w ? w->windowHandle() : nullptr;
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    xcb_connection_t* verbindung = x11 ? x11->connection() : nullptr;
+    if (!f || !f->handle() || !verbindung)
+        return std::nullopt;
+    return std::pair{verbindung, xcb_window_t(f->winId())};
+}
+
+// Where the X server has the pointer now: relative to the top left corner of the inside of `w`,
+// and on the screen.
+struct zeiger_lage {
+    QPoint im_fenster;
+    QPoint am_schirm;
+    bool gleicher_schirm = false;
+};
+
+std::optional<zeiger_lage> zeiger_beim_server(const QWidget* w)
+{
+    const auto x = x_fenster(w);
+    if (!x)
+        return std::nullopt;
+    xcb_query_pointer_reply_t* antwort = xcb_query_pointer_reply(x->first, xcb_query_pointer(x->first, x->second), nullptr);
+    if (!antwort)
+        return std::nullopt;
+    const zeiger_lage lage{QPoint(antwort->win_x, antwort->win_y), QPoint(antwort->root_x, antwort->root_y),
+                           bool(antwort->same_screen)};
+    std::free(antwort);
+    return lage;
+}
+#endif
+
 // Whether the pointer lies on the title bar of `w` as the window system now reports the window:
 // the player has dragged it there by its title bar. The window manager places a window on its
 // own wherever the pointer is, and may tell the window of the player's drag only once he lets go
@@ -93,22 +129,13 @@ namespace {
 bool zeiger_auf_titelleiste(const QWidget* w)
 {
 #ifdef KORVANE_MIT_XCB
-    const QWindow* f = w->windowHandle();
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    xcb_connection_t* verbindung = x11 ? x11->connection() : nullptr;
-    if (!f || !verbindung)
+    const std::optional<zeiger_lage> zeiger = zeiger_beim_server(w);
+    if (!zeiger)
         return false;
-    xcb_query_pointer_reply_t* antwort =
-        xcb_query_pointer_reply(verbindung, xcb_query_pointer(verbindung, xcb_window_t(f->winId())), nullptr);
-    if (!antwort)
-        return false;
-    // Relative to the window's own top left corner, on the window's screen.
-    const QPoint zeiger(antwort->win_x, antwort->win_y);
-    const bool gleicher_schirm = antwort->same_screen;
-    std::free(antwort);
-    const QMargins rahmen = f->frameMargins();
-    return gleicher_schirm && rahmen.top() > 0
-           && QRect(-rahmen.left(), -rahmen.top(), w->width() + rahmen.left() + rahmen.right(), rahmen.top()).contains(zeiger);
+    const QMargins rahmen = w->windowHandle()->frameMargins();
+    return zeiger->gleicher_schirm && rahmen.top() > 0
+           && QRect(-rahmen.left(), -rahmen.top(), w->width() + rahmen.left() + rahmen.right(), rahmen.top())
+                  .contains(zeiger->im_fenster);
 #else
     Q_UNUSED(w)
     return false;
@@ -120,18 +147,8 @@ bool zeiger_auf_titelleiste(const QWidget* w)
 std::optional<QPoint> zeiger_am_schirm(const QWidget* w)
 {
 #ifdef KORVANE_MIT_XCB
-    const QWindow* f = w ? w->windowHandle() : nullptr;
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    xcb_connection_t* verbindung = x11 ? x11->connection() : nullptr;
-    if (!f || !f->handle() || !verbindung)
-        return std::nullopt;
-    xcb_query_pointer_reply_t* antwort =
-        xcb_query_pointer_reply(verbindung, xcb_query_pointer(verbindung, xcb_window_t(f->winId())), nullptr);
-    if (!antwort)
-        return std::nullopt;
-    const QPoint zeiger(antwort->root_x, antwort->root_y);
-    std::free(antwort);
-    return zeiger;
+    const std::optional<zeiger_lage> zeiger = zeiger_beim_server(w);
+    return zeiger ? std::optional<QPoint>(zeiger->am_schirm) : std::nullopt;
 #else
     Q_UNUSED(w)
     return std::nullopt;
@@ -143,12 +160,12 @@ std::optional<QPoint> zeiger_am_schirm(const QWidget* w)
 std::optional<QPoint> platz_beim_server(const QWidget* w)
 {
 #ifdef KORVANE_MIT_XCB
-    const QWindow* f = w ? w->windowHandle() : nullptr;
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    xcb_connection_t* verbindung = x11 ? x11->connection() : nullptr;
-    if (!f || !f->handle() || !verbindung)
+    const auto x = x_fenster(w);
+    if (!x)
         return std::nullopt;
-    const xcb_window_t fenster = xcb_window_t(f->winId());
+    xcb_connection_t* verbindung = x->first;
+    const xcb_window_t fenster = x->second;
+    const QWindow* f = w->windowHandle();
     xcb_query_tree_reply_t* baum = xcb_query_tree_reply(verbindung, xcb_query_tree(verbindung, fenster), nullptr);
     if (!baum)
         return std::nullopt;
