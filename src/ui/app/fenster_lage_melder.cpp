@@ -170,10 +170,11 @@ bool fenster_lage_melder::eventFilter(QObject* ziel, QEvent* ereignis)
     auto* w = static_cast<QWidget*>(ziel);
     // A size or place the program gives a window itself (its record, its rows, its least size,
     // its place on the screen) leaves its record the built-in one, also when the window system
-    // answers it; only a change the window system brings unasked is the player's.
+    // answers it; only a change the window system brings unasked is the player's, not a place
+    // the window's hold gives back (the window manager's own, its fresh frame at the corner).
     if (!ereignis->spontaneous()) {
         programm_lage_merken(w, art);
-    } else if (art != QEvent::Show && w->isVisible() && vom_spieler(w, art)) {
+    } else if (art != QEvent::Show && w->isVisible() && !(art == QEvent::Move && platz_wird_zurueckgegeben(w)) && vom_spieler(w, art)) {
         // From now on the window's own place is the one to keep, not what the editor stored.
         satz_vom_editor(w, false);
         // Also where the program showed it moved in on a small screen: the place he gives it there.

@@ -1526,6 +1526,11 @@ bool wache::eventFilter(QObject* ziel, QEvent* ereignis)
                 w->move(*p + (w->geometry().topLeft() - r.topLeft()));
         }
         verlangt(w);
+        // Held at the places the program gives it, also one the player may size (the side
+        // windows' watch holds only those of fixed size): it appears at the toolkit's corner and
+        // is placed after it has been mapped, and a window manager that frames it late puts it at
+        // a place of its own, reporting that late or not at all, where nothing would move it.
+        lage_halten(w);
     }
     // After the window's own handling of the event: its own opening places it first.
     einmal_danach(w, k_anordnen_vorgemerkt, [](QWidget* o) { anordnen(o); });

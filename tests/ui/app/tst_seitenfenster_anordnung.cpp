@@ -683,6 +683,58 @@ private slots:
                  qPrintable(QStringLiteral("Kompass bei %1 (beiseite bei %2), sein Platz %3,%4").arg(text(rahmen_mindestens(kompass)), beiseite).arg(eigener.x()).arg(eigener.y())));
     }
 
+    // A window over the game the player may size appears at the toolkit's corner and gets its
+    // place only once mapped: a window manager that frames it late reports its own place for it,
+    // its fresh frame at the screen's corner. That is no move of the player's: the window goes
+    // back to the place the program gave it, and its record does not take the corner for his.
+    void fenster_bleibt_bei_der_ecke_des_fenstermanagers_data()
+    {
+        QTest::addColumn<int>("art");
+        QTest::addRow("Interessante Planeten") << int(fenster::hval_explorer);
+        QTest::addRow("Bio-Daten auf Planet") << int(fenster::bio_daten_planet);
+        QTest::addRow("Prospektor") << int(fenster::prospektor);
+    }
+    void fenster_bleibt_bei_der_ecke_des_fenstermanagers()
+    {
+        QFETCH(int, art);
+        const auto f = fenster(art);
+        fenstermanager_nachbilden(true);
+        const auto ohne = qScopeGuard([] { fenstermanager_nachbilden(false); });
+        schirm_dienste dienste;
+        zvf::definiere_grundvariablen();
+        fenster_zugang::seitenfenster_verbinden();
+        Korvane::lege_massstab_fest(QGuiApplication::primaryScreen()->availableGeometry().size());
+        zvf::e_prospector_ergebnisse = {QStringLiteral("Painit\t31.2\r\nPlatin\t7.3\r\nMaterialgehalt\t Hoch")};
+        QPointer<Haupt_fenster> haupt = anordnung::haupt_fenster_zeigen(true);
+        QVERIFY(QTest::qWaitForWindowExposed(haupt));
+        Seitenfenster::zeige(f);
+        QPointer<QWidget> w = offenes(f);
+        QVERIFY(w);
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+        const QPoint platz = w->geometry().topLeft();
+        QVERIFY2(platz != QPoint(0, 0), "Das Fenster steht schon in der Ecke: die Zeile prüft hier nichts");
+        gemeldete_plaetze gemeldet(w->windowHandle());
+        w->windowHandle()->setPosition(QPoint(0, 0));
+        QVERIFY2(QTest::qWaitFor([&] { return !gemeldet.plaetze.isEmpty(); }, 5000), "Das Fenstersystem meldet den Platz in der Ecke nicht");
+        QVERIFY2(QTest::qWaitFor([&] { return w && w->geometry().topLeft() == platz; }, 5000),
+                 qPrintable(QStringLiteral("Nicht an seinen Platz %1,%2 zurückgegeben: steht bei %3")
+                                .arg(platz.x())
+                                .arg(platz.y())
+                                .arg(w ? text(rahmen_mindestens(w)) : QStringLiteral("(geschlossen)"))));
+        QTest::qWait(200);
+        QVERIFY2(w && w->geometry().topLeft() == platz, "Nach der Rückgabe wieder verschoben");
+        // The player's place of a window with a record is in its record, else the layout marks it.
+        if (const std::optional<int> satz = seitenfenster_register::finde(f)->satz_nummer) {
+            const auto& s = Grund_funktionen::cl_fenster_daten.value(*satz);
+            QVERIFY(s);
+            QVERIFY2(!(s->vom_spieler & k_platz_vom_spieler), "Die Ecke des Fenstermanagers gilt im Satz als Platz des Spielers");
+        } else {
+            QVERIFY2(!w->property("korvane_vom_spieler_gelegt").toBool(), "Die Ecke des Fenstermanagers gilt als Platz des Spielers");
+        }
+    }
+
     // "Interessante Planeten" whose own place at the bottom right the player's missions due hold:
     // it joins the stack from the top right, at the right edge just below the goods on sale; where
     // its own place is free, it stands there.
