@@ -146,6 +146,16 @@ void Bio_daten_planet::showEvent(QShowEvent* e)
     resizeEvent(nullptr);
 }
 
+void Bio_daten_planet::setVisible(bool sichtbar)
+{
+    // Its height is that of its rows (or of three) from its first frame: the built-in one is
+    // taller, and a window that shrinks once shown has been laid out at the taller size. Sized
+    // before it shows, its children are laid out for that height with the show's own resize.
+    if (sichtbar && !isVisible())
+        hoehe_nach_zeilen();
+    QWidget::setVisible(sichtbar);
+}
+
 void Bio_daten_planet::closeEvent(QCloseEvent* e)
 {
     zvf::flag_bio_daten_planet_open = false;

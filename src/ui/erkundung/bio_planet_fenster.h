@@ -22,6 +22,7 @@ public:
 
     static Bio_daten_planet* instanz();
     static Bio_daten_planet* wenn_offen();
+    void setVisible(bool sichtbar) override;
 
     void datiere_anzeigen_auf(const ed_body& body);
 

@@ -7,6 +7,8 @@
 #include "bgs/bgs_auswertung.h"
 #include "bgs/tick_quellen.h"
 #include "core/aenderungs_meldungen.h"
+#include "core/ed_bio_daten.h"
+#include "core/ed_body.h"
 #include "core/ed_cmdr.h"
 #include "core/ed_kgb_cb_uc.h"
 #include "core/event_auswertung_zustand.h"
@@ -735,17 +737,20 @@ private slots:
         QTest::addColumn<QSize>("schirm");
         QTest::addColumn<QRect>("platz"); // none: the built-in place
         QTest::addColumn<QPoint>("bio_ecke");
-        // The planet bio window is 180 wide and 260 high when it opens.
-        QTest::newRow("1920 x 1080") << QSize(1920, 1080) << QRect() << QPoint(1550, 820);
-        QTest::newRow("1280 x 720") << QSize(1280, 720) << QRect() << QPoint(910, 460);
-        QTest::newRow("2560 x 1440") << QSize(2560, 1440) << QRect() << QPoint(2190, 1180);
-        QTest::newRow("Platz darunter") << QSize(1920, 1080) << QRect(100, 100, 160, 326) << QPoint(100, 460);
+        QTest::addColumn<bool>("untere_ecke"); // the corner is the window's lower left, else its upper left
+        // The planet bio window is 180 wide when it opens; beside the list it stands on the
+        // screen's lower edge.
+        QTest::newRow("1920 x 1080") << QSize(1920, 1080) << QRect() << QPoint(1550, 1080) << true;
+        QTest::newRow("1280 x 720") << QSize(1280, 720) << QRect() << QPoint(910, 720) << true;
+        QTest::newRow("2560 x 1440") << QSize(2560, 1440) << QRect() << QPoint(2190, 1440) << true;
+        QTest::newRow("Platz darunter") << QSize(1920, 1080) << QRect(100, 100, 160, 326) << QPoint(100, 460) << false;
     }
     void bio_planet_neben_der_liste()
     {
         QFETCH(QSize, schirm);
         QFETCH(QRect, platz);
         QFETCH(QPoint, bio_ecke);
+        QFETCH(bool, untere_ecke);
         ein_schirm dienste(schirm);
         zvf::default_fenster_daten(-1);
         zvf::setze_default_fensterdaten(-1);
@@ -762,12 +767,11 @@ private slots:
         emit aenderungs_meldungen::erkundung().bio_daten_planet_zeigen(std::make_shared<ed_body>(), true);
         Bio_daten_planet* planet = Bio_daten_planet::wenn_offen();
         QVERIFY(planet && planet->isVisible());
-        // Beside the list as its corner says; its frame on the screen may lift it by the frame
-        // (it was placed at the height it opened with, before its rows set it).
+        // Beside the list as its corner says; its frame on the screen may lift it by the frame.
         const QPoint ecke = bio_ecke + verschoben;
         QCOMPARE(planet->geometry().left(), ecke.x());
-        QVERIFY2(planet->geometry().top() <= ecke.y() && planet->geometry().top() >= ecke.y() - 4,
-                 qPrintable(QString::number(planet->geometry().top())));
+        const int y = untere_ecke ? planet->geometry().bottom() + 1 : planet->geometry().top();
+        QVERIFY2(y <= ecke.y() && y >= ecke.y() - 4, qPrintable(QString::number(y)));
         QVERIFY(QRect(QPoint(0, 0), schirm).contains(planet->frameGeometry()));
         const QRect liste(hval->lb_bio_signale->mapToGlobal(QPoint(0, 0)), hval->lb_bio_signale->size());
         QVERIFY(!planet->geometry().intersects(liste));
@@ -1206,6 +1210,73 @@ private slots:
         const QString fehler = betrag_fehler(planet->tl_wert_von_bis, spanne);
         QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
         fenster_bild(*planet, QStringLiteral("erkundung_bio_planet_%1_%2.png").arg(einstellung).arg(bis));
+    }
+
+    // The planet bio window opened by the exobiology notice for a body with up to three species,
+    // as most bodies have: the window system shows it, and its first frame is drawn, at the
+    // height it keeps, that of three rows, with no row cut and less than a row left empty below
+    // the third.
+    void bio_planet_oeffnet_in_der_hoehe_seiner_zeilen_data()
+    {
+        QTest::addColumn<qint64>("einstellung");
+        QTest::addColumn<int>("arten");
+        for (const qint64 einstellung : {qint64(0), qint64(16)})
+            for (const int arten : {1, 2, 3})
+                QTest::newRow(QByteArray::number(arten) + " Arten bei " + QByteArray::number(einstellung)) << einstellung << arten;
+    }
+    void bio_planet_oeffnet_in_der_hoehe_seiner_zeilen()
+    {
+        QFETCH(qint64, einstellung);
+        QFETCH(int, arten);
+        const schrift_auf_zeit schrift(9, einstellung);
+        const auto vorher = zvf::cl_liste_aller_gef_bios;
+        const auto zurueck = qScopeGuard([&] { zvf::cl_liste_aller_gef_bios = vorher; });
+        zvf::cl_liste_aller_gef_bios.clear();
+        auto body = std::make_shared<ed_body>();
+        for (int i = 0; i < arten; ++i) {
+            auto art = std::make_shared<ed_bio_daten>();
+            art->id = 200001 + i;
+            art->e_generelle_bezeichnug = QStringLiteral("$Codex_Ent_Art_%1_Name;").arg(i);
+            art->e_lokale_bezeichnung = QStringLiteral("Bacterium Art %1").arg(i + 1);
+            art->m_wert = 1'689'800;
+            zvf::cl_liste_aller_gef_bios.append(art);
+            body->e_bio_spzies << QStringLiteral("%1=%2").arg(200001 + i).arg(i % 4);
+        }
+        // The heights the window system shows the window at and the window is drawn at, from
+        // its first frame on.
+        struct gezeichnete_hoehen : QObject {
+            QPointer<QWidget> fenster;
+            QList<int> hoehen;
+            bool eventFilter(QObject* o, QEvent* e) override
+            {
+                if (e->type() == QEvent::Paint && o == fenster)
+                    hoehen << fenster->height();
+                if (auto* w = qobject_cast<QWindow*>(o); w && e->type() == QEvent::Show && fenster && w == fenster->windowHandle())
+                    hoehen << w->height();
+                return false;
+            }
+        } gezeichnet;
+        gezeichnet.fenster = Bio_daten_planet::instanz();
+        qApp->installEventFilter(&gezeichnet);
+        const auto filter_weg = qScopeGuard([&] { qApp->removeEventFilter(&gezeichnet); });
+        emit aenderungs_meldungen::erkundung().bio_daten_planet_zeigen(body, true);
+        Bio_daten_planet* planet = Bio_daten_planet::wenn_offen();
+        QVERIFY(planet && planet->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(planet));
+        QCOMPARE(planet->modell()->rowCount(), arten);
+        QTRY_VERIFY(!gezeichnet.hoehen.isEmpty());
+        QTest::qWait(50);
+        QCoreApplication::processEvents();
+        fenster_bild(*planet, QStringLiteral("bio_planet_oeffnet_%1_%2.png").arg(arten).arg(einstellung));
+        for (const int h : std::as_const(gezeichnet.hoehen))
+            QVERIFY2(h == planet->height(), qPrintable(QStringLiteral("drawn %1 px high, then %2 px").arg(h).arg(planet->height())));
+        const listen_feld* liste = planet->lb_bio_werte;
+        const QRect letzte = liste->visualRect(planet->modell()->index(arten - 1, 0));
+        const int leer = liste->viewport()->height() - 1 - letzte.bottom();
+        // A window at its greatest height shows the rest of its rows by scrolling.
+        QVERIFY2(leer >= 0 || planet->height() == planet->maximumHeight(), qPrintable(QStringLiteral("last row cut by %1 px").arg(-leer)));
+        QVERIFY2(leer < (std::max(3, arten) - arten + 1) * letzte.height(),
+                 qPrintable(QStringLiteral("%1 px empty below %2 rows of %3 px").arg(leer).arg(arten).arg(letzte.height())));
     }
 
     // The system bio window's list at a large system font: a species name wider than its
