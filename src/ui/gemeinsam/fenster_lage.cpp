@@ -98,11 +98,9 @@ std::optional<std::pair<xcb_connection_t*, xcb_window_t>> x_fenster(const QWidge
     return std::pair{verbindung, xcb_window_t(f->winId())};
 }
 
-// Where the X server has the pointer now: relative to the top left corner of the inside of `w`,
-// and on the screen.
+// Where the X server has the pointer now, relative to the top left corner of the inside of `w`.
 struct zeiger_lage {
     QPoint im_fenster;
-    QPoint am_schirm;
     bool gleicher_schirm = false;
 };
 
@@ -114,8 +112,7 @@ std::optional<zeiger_lage> zeiger_beim_server(const QWidget* w)
     xcb_query_pointer_reply_t* antwort = xcb_query_pointer_reply(x->first, xcb_query_pointer(x->first, x->second), nullptr);
     if (!antwort)
         return std::nullopt;
-    const zeiger_lage lage{QPoint(antwort->win_x, antwort->win_y), QPoint(antwort->root_x, antwort->root_y),
-                           bool(antwort->same_screen)};
+    const zeiger_lage lage{QPoint(antwort->win_x, antwort->win_y), bool(antwort->same_screen)};
     std::free(antwort);
     return lage;
 }
@@ -139,19 +136,6 @@ bool zeiger_auf_titelleiste(const QWidget* w)
 #else
     Q_UNUSED(w)
     return false;
-#endif
-}
-
-// Where the pointer lies now on the screen of window `w` (under X11, in the X server's pixels);
-// nothing without an X connection.
-std::optional<QPoint> zeiger_am_schirm(const QWidget* w)
-{
-#ifdef KORVANE_MIT_XCB
-    const std::optional<zeiger_lage> zeiger = zeiger_beim_server(w);
-    return zeiger ? std::optional<QPoint>(zeiger->am_schirm) : std::nullopt;
-#else
-    Q_UNUSED(w)
-    return std::nullopt;
 #endif
 }
 
@@ -191,7 +175,7 @@ std::optional<QPoint> platz_beim_server(const QWidget* w)
 // give.
 class lage_halter : public QObject {
 public:
-    explicit lage_halter(QWidget* w) : QObject(w), m_fenster(w), m_ziel(w->geometry().topLeft()), m_zeiger_anfang(zeiger_am_schirm(w))
+    explicit lage_halter(QWidget* w) : QObject(w), m_fenster(w), m_ziel(w->geometry().topLeft())
     {
         setObjectName(name());
         w->installEventFilter(this);
@@ -209,7 +193,7 @@ public:
     bool gibt_zurueck() const
     {
         return !m_aus && m_fenster && m_fenster->geometry().topLeft() != m_ziel && m_zurueck < k_hoechstens_zurueck
-               && !vom_spieler_gezogen();
+               && !zeiger_auf_titelleiste(m_fenster);
     }
 
 protected:
@@ -237,7 +221,7 @@ protected:
                 // A place the window system reports with the pointer on the window's title bar
                 // is the player's drag, however soon after the window appeared: it stays, and so
                 // does every place after it.
-                if (vom_spieler_gezogen()) {
+                if (zeiger_auf_titelleiste(m_fenster)) {
                     ende();
                     break;
                 }
@@ -266,15 +250,6 @@ private:
     // A window manager that keeps moving the window is left to it after so many.
     static constexpr int k_hoechstens_zurueck = 8;
     static constexpr int k_laengstens_ms = 60000;
-
-    // The player's drag by the window's title bar: the pointer lies on it, and has moved since the
-    // hold began. A window manager that frames the window late may put it, or its fresh frame at
-    // the screen's corner, under a pointer at rest there (one the player left in a corner of the
-    // screen): that pointer has dragged nothing, and the window goes back to its place.
-    bool vom_spieler_gezogen() const
-    {
-        return zeiger_auf_titelleiste(m_fenster) && (!m_zeiger_anfang || zeiger_am_schirm(m_fenster) != m_zeiger_anfang);
-    }
 
     // The window system's own place: the program's given back, from outside the report.
     void zurueck()
@@ -307,9 +282,6 @@ private:
     // after which the hold ends.
     void ruhe_wenn_gezeigt()
     {
-        // A hold begun before the window had its native window asks as soon as it has one.
-        if (!m_zeiger_anfang && !m_aus)
-            m_zeiger_anfang = zeiger_am_schirm(m_fenster);
         if (!m_fenster || m_aus || m_ruhe.isActive() || m_gezeigt || !m_fenster->isVisible() || !ist_gerahmt(m_fenster))
             return;
         const QWindow* f = m_fenster->windowHandle();
@@ -332,7 +304,7 @@ private:
     void ruhe_vorbei()
     {
         const std::optional<QPoint> dort = m_fenster ? platz_beim_server(m_fenster) : std::nullopt;
-        if (!m_fenster || m_aus || !dort || *dort == m_fenster->geometry().topLeft() || vom_spieler_gezogen()) {
+        if (!m_fenster || m_aus || !dort || *dort == m_fenster->geometry().topLeft() || zeiger_auf_titelleiste(m_fenster)) {
             ende();
             return;
         }
@@ -379,8 +351,6 @@ private:
     // Where the X server had the window at the end of the last quiet, elsewhere than the widget
     // says, with no report since.
     std::optional<QPoint> m_abweichung;
-    // Where the pointer lay as the hold began (under X11).
-    std::optional<QPoint> m_zeiger_anfang;
     // The program's own giving back, not a new place to hold.
     bool m_eigen = false;
     // A place of the window system's reported, not yet given back.

@@ -40,9 +40,8 @@ void auf_schirm_legen(QWidget* w, const QRect& gewuenscht);
 // a window elsewhere without a report: standing so through another moment, it is given its place
 // once more). The window system's reports do not tell the window manager's places from the
 // player's (openbox reports his drag only once he lets go); the pointer does: a place reported
-// with the pointer on the window's title bar, moved since the hold began (under X11), is the
-// player's drag by it, however soon after the window appeared, and it stays and ends the hold (a
-// pointer at rest that the window manager's place puts under the title bar has dragged nothing). Another move within that moment (by
+// with the pointer on the window's title bar (under X11) is the player's drag by it, however soon
+// after the window appeared, and it stays and ends the hold. Another move within that moment (by
 // the keyboard, or by a drag at the window's inside) is given back; from then on every place is
 // the player's. Ends also with the window's hiding, and at the latest a minute after the call
 // (where nothing frames the window). Only where a window manager places windows

@@ -489,9 +489,7 @@ private slots:
     // report of the window at the program's place, out of date, reaches the window after the one of
     // its own place in the corner (the widget then already says the place it is given back, while
     // the X server has the window in the corner with its title bar above the screen). The window
-    // ends at its place at the X server, as the widget says. So it does where the window manager's
-    // own place puts its title bar under the pointer, which rests there since before the window
-    // opened (a player's pointer left in a corner of the screen): that pointer dragged nothing.
+    // ends at its place at the X server, as the widget says.
     // Offscreen the window system plays the window manager: its report of the corner right after
     // the window appeared is given back; the player's move once he has seen the window stays.
     void hauptfenster_haelt_seinen_platz_data()
@@ -500,16 +498,13 @@ private slots:
         QTest::addColumn<int>("spaet_ms");
         QTest::addColumn<int>("stumm_ms"); // the window manager's stall after its own place
         QTest::addColumn<bool>("veraltet"); // a report of the program's place after the corner's
-        QTest::addColumn<bool>("zeiger_ruht"); // the pointer at rest where the window manager's place has the title bar
         for (const bool haupt : {true, false}) {
             const char* name = haupt ? "Hauptfenster" : "Kompass";
             for (const int spaet : {600, 3000})
-                QTest::addRow("%s, Fenstermanager %d ms spät", name, spaet) << haupt << spaet << 0 << false << false;
+                QTest::addRow("%s, Fenstermanager %d ms spät", name, spaet) << haupt << spaet << 0 << false;
             if (unter_x11()) {
-                QTest::addRow("%s, Fenstermanager 600 ms spät, danach 1500 ms stumm", name) << haupt << 600 << 1500 << false << false;
-                QTest::addRow("%s, Fenstermanager 600 ms spät, veraltete Meldung seines Platzes", name) << haupt << 600 << 0 << true << false;
-                QTest::addRow("%s, Fenstermanager 600 ms spät, sein Platz mit der Titelleiste unter dem ruhenden Zeiger", name)
-                    << haupt << 600 << 0 << false << true;
+                QTest::addRow("%s, Fenstermanager 600 ms spät, danach 1500 ms stumm", name) << haupt << 600 << 1500 << false;
+                QTest::addRow("%s, Fenstermanager 600 ms spät, veraltete Meldung seines Platzes", name) << haupt << 600 << 0 << true;
             }
         }
     }
@@ -519,7 +514,6 @@ private slots:
         QFETCH(int, spaet_ms);
         QFETCH(int, stumm_ms);
         QFETCH(bool, veraltet);
-        QFETCH(bool, zeiger_ruht);
         schirm_dienste dienste;
         zvf::definiere_grundvariablen();
         fenster_zugang::seitenfenster_verbinden();
@@ -570,15 +564,6 @@ private slots:
         const pid_t wm = fenstermanager();
         QVERIFY2(wm > 0, "Kein openbox auf dieser Anzeige (_OPENBOX_PID)");
         const auto weiter = qScopeGuard([wm] { ::kill(wm, SIGCONT); });
-        // The window manager's own place for the window's inside: the screen's corner, or one
-        // whose title bar lies under the pointer at rest (any title bar is more than 10 pixels high).
-        const QPoint eigener = zeiger_ruht ? QPoint(60, 60) : QPoint(0, 0);
-        if (zeiger_ruht) {
-            const QString x_schirm = qEnvironmentVariable("DISPLAY").section(u'.', 1, 1);
-            QVERIFY(x_werkzeug(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--screen"),
-                                                           x_schirm.isEmpty() ? QStringLiteral("0") : x_schirm,
-                                                           QString::number(eigener.x() + 30), QString::number(eigener.y() - 6)}));
-        }
 
         QVERIFY(::kill(wm, SIGSTOP) == 0);
         QPointer<QWidget> w = oeffne();
@@ -587,7 +572,7 @@ private slots:
         // The opening's requests on their way to the window manager, then the move behind them.
         QTest::qWait(300);
         QVERIFY(x_werkzeug(QStringLiteral("xdotool"), {QStringLiteral("windowmove"), QString::number(w->winId()),
-                                                       QString::number(eigener.x()), QString::number(eigener.y())}));
+                                                       QStringLiteral("0"), QStringLiteral("0")}));
         QTest::qWait(spaet_ms - 300);
         QVERIFY(::kill(wm, SIGCONT) == 0);
         // The window at the X server at the window manager's own place: its inside at the screen's
@@ -595,8 +580,7 @@ private slots:
         // have taken the window manager's news yet).
         const auto in_der_ecke_beim_server = [&] {
             const std::optional<QRect> r = x_rahmen_direkt(w->winId());
-            return r && !r->isEmpty() && r->left() <= eigener.x() && r->top() <= eigener.y() && r->right() >= eigener.x()
-                   && r->bottom() >= eigener.y();
+            return r && !r->isEmpty() && r->left() <= 0 && r->top() <= 0;
         };
         if (veraltet) {
             // Once the X server has the window in the corner, the report of the program's place
@@ -624,7 +608,7 @@ private slots:
         };
         // The window manager's own place came: at the X server, or in its report (which openbox,
         // stopped meanwhile, may send only for the window's last place).
-        QVERIFY2(QTest::qWaitFor([&] { return gemeldet.plaetze.contains(eigener) || in_der_ecke_beim_server(); },
+        QVERIFY2(QTest::qWaitFor([&] { return gemeldet.plaetze.contains(QPoint(0, 0)) || in_der_ecke_beim_server(); },
                                  k_fenster_warte_ms),
                  "Der Fenstermanager legt das Fenster nicht an seinen eigenen Platz");
         QTimer wieder_wach;
