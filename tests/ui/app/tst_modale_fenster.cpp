@@ -132,6 +132,13 @@ void klick(QPoint p)
 }
 // A key on the window that has the keyboard.
 void taste(const QString& k) { xdo({QStringLiteral("key"), k}); }
+// The window the window manager has given the keyboard (its _NET_ACTIVE_WINDOW); 0 where none.
+// Its key bindings (Alt+F4) act on that one, which may follow the toolkit's active window late.
+WId aktiv_beim_fenstermanager()
+{
+    const std::optional<QString> aus = x_werkzeug(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow")});
+    return aus ? WId(aus->trimmed().toULongLong()) : WId(0);
+}
 // Key `k` pressed down (`unten`) or let go, on its own, as a hand on the keyboard does.
 void halten(const QString& k, bool unten) { xdo({unten ? QStringLiteral("keydown") : QStringLiteral("keyup"), k}); }
 
@@ -328,6 +335,11 @@ class tst_modale_fenster : public QObject {
             // A key goes to the window with the keyboard: the one the player sees in front.
             if (!QTest::qWaitFor([&] { return fenster && QApplication::activeWindow() == fenster; }, k_fenster_warte_ms))
                 return QStringLiteral("%1 bekommt die Tastatur nicht (aktiv: %2)").arg(name, titel(QApplication::activeWindow()));
+            // Alt+F4 is the window manager's: it closes the window it has made active, which a
+            // window manager that answers late makes so only a while after the toolkit did.
+            if (weg == u"Alt+F4"
+                && !QTest::qWaitFor([&] { return aktiv_beim_fenstermanager() == id; }, k_fenster_warte_ms))
+                return QStringLiteral("%1 bekommt die Tastatur des Fenstermanagers nicht").arg(name);
             if (strg_gehalten)
                 halten(QStringLiteral("ctrl"), true);
             taste(weg == u"Alt+F4" ? QStringLiteral("alt+F4") : QStringLiteral("Escape"));
