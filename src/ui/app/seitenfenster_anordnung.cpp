@@ -1091,10 +1091,11 @@ void heim_merken(QWidget* w, fenster f)
 // The windows the program moved to make room for another, each back where it belongs where that
 // is clear again: of what must stay free, of the pages' tab strips and "?" buttons, of the others
 // and of the controls of the windows of the menu that are open (or over fewer of those than where
-// it stands). At the size it had there.
-void heimkehren()
+// it stands). At the size it had there. Whether one went back.
+bool einmal_heimkehren()
 {
     const QList<QRect> menue = offene_menue_bedienelemente();
+    bool zurueck = false;
     for (const fenster f : k_teilnehmer) {
         QWidget* o = offenes_fenster(f);
         if (!o || !o->isVisible() || in_der_oberen_reihe(f) || f == fenster::bios_im_system || vom_spieler_gelegt(o, satz_von(f))
@@ -1123,6 +1124,18 @@ void heimkehren()
         if (const qint64 dort = menue_unter(r); dort > 0 && dort >= menue_unter(rahmen_von(o)))
             continue;
         setze_platz(o, heim.topLeft());
+        zurueck = true;
+    }
+    return zurueck;
+}
+
+// One that goes back may leave clear the place of another, held off it only by the first (both
+// moved aside for a window the player has since closed, the first looked at after the second):
+// again until none goes back. Each goes back at most once (it then stands at its place), so
+// there are never more rounds than windows.
+void heimkehren()
+{
+    for (std::size_t runde = 0; runde < std::size(k_teilnehmer) && einmal_heimkehren(); ++runde) {
     }
 }
 

@@ -171,6 +171,7 @@ constexpr fester_abend k_feste_abende[] = {
     {"1280x720 9 pt", 4167873811u, 24},
     {"1280x720 9 pt Titelschrift 10 pt", 453364103u, 14},
     {"1280x720 9 pt Titelschrift 10 pt", 2103590003u, 15},
+    {"1280x720 9 pt Titelschrift 10 pt", 3542044136u, 12},
     {"1280x720 9 pt Titelschrift 10 pt", 3619570630u, 20},
     {"1280x720 Desktop 10", 1104603613u, 19},
     {"1280x720 Desktop 10", 3410687599u, 24},
