@@ -204,6 +204,7 @@ constexpr fester_abend k_feste_abende[] = {
     {"1280x800 Desktop 10", 2707269511u, 17},
     {"1280x800 Desktop 10", 2753819232u, 16},
     {"1280x800 Desktop 10", 2821370327u, 13},
+    {"1280x800 Desktop 10", 3461958524u, 21},
     {"1280x800 Desktop 11", 205861000u, 17},
     {"1280x800 Desktop 11", 1828136582u, 20},
     {"1280x800 Desktop 11", 1831225962u, 17},
@@ -1381,7 +1382,10 @@ private:
             m_heim.clear();
         const QList<stand> jetzt = m_a.staende();
         const QList<teil> frei_halten = m_a.alles_frei_zu_haltende();
-        const QList<teil> menue = m_a.bedienelemente();
+        // The controls of the windows of the menu on every page: turning a page there moves no
+        // window, so a window that would cover one on a page not showing has no clear place to
+        // go back to while that window is open.
+        const QList<teil> menue = m_a.bedienelemente(false, true);
         const abend::abend_blick b{m_a.zelle(), schritt, m_a.frei(), jetzt, frei_halten, menue, titel(), reihen_raum()};
         m_a.fehler += abend::heim_befunde(b) + abend::reihen_befunde(b) + abend::titel_befunde(b);
         hoehen_pruefen(schritt);
