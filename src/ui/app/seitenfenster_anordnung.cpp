@@ -1129,14 +1129,40 @@ bool einmal_heimkehren()
     return zurueck;
 }
 
+// The system's bio window the program placed away from the row the pointer is on (another window
+// stood beside that row as it opened or grew), beside that row once a place there is clear, as it
+// would open now. One beside "Interessante Planeten" level with the row stays where it stands:
+// the pointer passing to the next row moves it not. Whether it went.
+bool bios_zur_zeile()
+{
+    QWidget* b = offenes_fenster(fenster::bios_im_system);
+    const HighValExplorer* hval = HighValExplorer::wenn_offen();
+    if (!b || !b->isVisible() || !gelegt(b) || !steht_wie_angeordnet(b) || vom_spieler_gelegt(b, satz_von(fenster::bios_im_system))
+        || !hval || !hval->isVisible())
+        return false;
+    const QRect h = rahmen_von(hval);
+    const int mitte = hval->zeile_unter_zeiger().center().y();
+    const auto daneben = [&](const QRect& r) {
+        return (r.right() + 1 == h.left() || r.left() == h.right() + 1) && r.top() <= mitte && r.bottom() >= mitte;
+    };
+    if (daneben(rahmen_von(b)))
+        return false;
+    const std::optional<ziel> z = ziel_fuer(b, fenster::bios_im_system);
+    if (!z || !frei(z->bedeckt) || !daneben(QRect(z->platz, z->groesse)))
+        return false;
+    setze_platz(b, z->platz + z->innen);
+    return true;
+}
+
 // One that goes back may leave clear the place of another, held off it only by the first (both
 // moved aside for a window the player has since closed, the first looked at after the second):
-// again until none goes back. Each goes back at most once (it then stands at its place), so
-// there are never more rounds than windows.
+// again until none goes back, the system's bio window once the others stand. Each goes back at
+// most once (it then stands at its place), so there are never more rounds than windows.
 void heimkehren()
 {
-    for (std::size_t runde = 0; runde < std::size(k_teilnehmer) && einmal_heimkehren(); ++runde) {
-    }
+    for (std::size_t runde = 0; runde <= std::size(k_teilnehmer); ++runde)
+        if (!einmal_heimkehren() && !bios_zur_zeile())
+            break;
 }
 
 // The layout of a window is due once the events that come in now have been handled (it opened,
