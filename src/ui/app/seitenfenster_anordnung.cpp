@@ -898,8 +898,9 @@ QList<QRect> offene_menue_bedienelemente()
 // The window `w` (the participant `f`), laid out at `vorher`, has grown or shrunk with its rows:
 // it stays where it stands, grown from one of its corners, or steps aside within its own size's
 // reach, as `fenster_anordnung::beim_wachsen` finds, sparing the controls of an open window of the
-// menu where it can as it spares them without one. The system's bio window goes beside the row the
-// pointer is on now, or as near it as a clear place is. The others stay where they are.
+// menu where it can as it spares them without one. Where only the system's bio window keeps it
+// from a place within that reach, the bio window makes room. The system's bio window goes beside
+// the row the pointer is on now, or as near it as a clear place is. The others stay where they are.
 // False where no place is clear of the parts that stay free and of the others: then it is laid
 // out anew, where the others may make room.
 bool wachsen(QWidget* w, fenster f, const QRect& vorher)
@@ -921,13 +922,31 @@ bool wachsen(QWidget* w, fenster f, const QRect& vorher)
         }
     // The controls of the windows of the menu the player works in now are spared within its reach
     // where they can be.
-    const std::optional<fenster_anordnung::wachs_platz> p =
-        fenster_anordnung::beim_wachsen(alt, neu, *raum, hindernisse, offene_menue_bedienelemente());
+    const QList<QRect> menue = offene_menue_bedienelemente();
+    std::optional<fenster_anordnung::wachs_platz> p = fenster_anordnung::beim_wachsen(alt, neu, *raum, hindernisse, menue);
+    // Sent beyond its reach where the system's bio window is what keeps it from a place within
+    // it: that window, which has no place of its own and stays a moment after the pointer has
+    // left the list, makes room (beside its row, or as near it as a place is clear), rather than
+    // this one leaping across the screen for a window about to go.
+    QWidget* bios = offenes_fenster(fenster::bios_im_system);
+    std::optional<ziel> bios_ziel;
+    bool bios_weicht = false;
+    if (p && f != fenster::bios_im_system && !fenster_anordnung::in_reichweite(alt, neu.size(), p->platz) && bios && bios->isVisible()
+        && gelegt(bios) && !vom_spieler_gelegt(bios, satz_von(fenster::bios_im_system)))
+        if (const std::optional<fenster_anordnung::wachs_platz> q =
+                fenster_anordnung::beim_wachsen(alt, neu, *raum, hindernisse_fuer(w, f, {}, {}, {bios}), menue);
+            q && fenster_anordnung::in_reichweite(alt, neu.size(), q->platz))
+            if (bios_ziel = ziel_fuer(bios, fenster::bios_im_system, {{w, QRect(q->platz, neu.size())}}); bios_ziel && frei(bios_ziel->bedeckt)) {
+                p = q;
+                bios_weicht = true;
+            }
     if (!p)
         return false;
     setze_platz(w, p->platz + innen);
     if (p->behalten)
         w->setProperty(k_ueber_reiter_behalten, QRect(p->platz + innen, groesse_von(w)));
+    if (bios_weicht)
+        setze_platz(bios, bios_ziel->platz + bios_ziel->innen);
     return true;
 }
 
