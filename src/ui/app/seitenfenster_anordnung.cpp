@@ -755,6 +755,16 @@ std::optional<QPoint> in_der_reihe(const QWidget* w, fenster f, const QRect& gew
     for (const hindernis& h : hindernisse_fuer(w, f, anders, leicht, ohne, true))
         if (int(h.was) <= int(art::reiter))
             sperren << h.rahmen;
+    // Where the main window meets only part of the row, the windows it meets are wanted below its
+    // menu bar, the others at the top: the row has lines that may overlap. The lines above are
+    // laid out first, and this one keeps clear of where their windows go (where theirs hold them
+    // none, of where they stand).
+    for (const platz& e : std::as_const(reihe))
+        if (e.wunsch.top() < gewuenscht.top()) {
+            const QWidget* o = offenes_fenster(e.f);
+            const std::optional<QPoint> p = in_der_reihe(o, e.f, e.wunsch, anders, leicht, ohne, raum);
+            sperren << (p ? QRect(*p, e.wunsch.size()) : rahmen_von(o));
+        }
     // The line of `f`: the row's windows wanted at its top, in their order along it.
     QList<platz> zeile;
     for (const platz& e : std::as_const(reihe))

@@ -271,6 +271,7 @@ constexpr fester_abend k_feste_abende[] = {
     {"1600x900 Einstellung 16", 570454632u, 23},
     {"1600x900 Einstellung 16", 2203179083u, 1},
     {"1600x900 Einstellung 16", 2837390956u, 22},
+    {"1920x1080 9 pt", 3769370868u, 13},
     {"1920x1080 9 pt", 4025955633u, 15},
     {"1920x1080 Desktop 10", 177672496u, 17},
     {"1920x1080 Desktop 10", 589130717u, 17},
