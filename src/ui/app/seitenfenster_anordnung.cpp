@@ -1310,6 +1310,15 @@ bool beantwortet(QWidget* w)
 }
 
 constexpr const char* k_platz_machen_vorgemerkt = "korvane_anordnung_platz_machen_vorgemerkt";
+// The frame of "Interessante Planeten" when the system's bio window last went beside its row.
+constexpr const char* k_neben_dem_fenster = "korvane_anordnung_neben_dem_fenster";
+
+void neben_dem_fenster_merken(QWidget* b)
+{
+    const HighValExplorer* hval = HighValExplorer::wenn_offen();
+    b->setProperty(k_neben_dem_fenster, hval && hval->isVisible() ? QVariant(rahmen_von(hval)) : QVariant());
+}
+
 constexpr const char* k_titel_vorgemerkt = "korvane_anordnung_titel_vorgemerkt";
 constexpr const char* k_zur_zeile_vorgemerkt = "korvane_anordnung_zur_zeile_vorgemerkt";
 
@@ -1337,10 +1346,18 @@ void zur_zeile(QWidget* b)
 {
     if (!b->isVisible() || !gelegt(b) || vom_spieler_gelegt(b, satz_von(fenster::bios_im_system)))
         return;
+    // Where that window stands as it stood when this one went beside it, nothing moved: so after
+    // the window's moves that come back to where it was (its framing, its hold), and as it opens
+    // again where it stood after the player closed it. The row under the pointer of a list just
+    // filled anew is not the one this window shows.
+    if (const HighValExplorer* hval = HighValExplorer::wenn_offen();
+        hval && b->property(k_neben_dem_fenster).toRect() == rahmen_von(hval))
+        return;
     const std::optional<ziel> z = ziel_fuer(b, fenster::bios_im_system);
     if (!z || !frei(z->bedeckt) || z->platz + z->innen == b->geometry().topLeft())
         return;
     setze_platz(b, z->platz + z->innen);
+    neben_dem_fenster_merken(b);
     eingeklemmte_befreien();
 }
 
@@ -1534,6 +1551,7 @@ bool wache::eventFilter(QObject* ziel, QEvent* ereignis)
             const QRect r = rahmen_um(w, w->geometry());
             if (const std::optional<QPoint> p = neben_der_zeile(r.size(), w->geometry().topLeft() - r.topLeft()))
                 w->move(*p + (w->geometry().topLeft() - r.topLeft()));
+            neben_dem_fenster_merken(w);
         }
         verlangt(w);
         // Held at the places the program gives it, also one the player may size (the side
