@@ -1514,6 +1514,10 @@ bool wache::eventFilter(QObject* ziel, QEvent* ereignis)
     if (t == QEvent::Move) {
         if (!ereignis->spontaneous()) {
             verlangt(w);
+            // The program moved the player's window (back onto the screen where it grew over the
+            // screen's edge): the windows the program placed make room for where it stands now.
+            if (w->isVisible() && vom_spieler_gelegt(w, satz_von(*f)))
+                einmal_danach(w, k_platz_machen_vorgemerkt, [](QWidget* s) { platz_machen_fuer(s); });
             return false;
         }
         // A place the window system brings that the program never gave: the player's. The
