@@ -755,6 +755,16 @@ std::optional<QPoint> in_der_reihe(const QWidget* w, fenster f, const QRect& gew
     for (const hindernis& h : hindernisse_fuer(w, f, anders, leicht, ohne, true))
         if (int(h.was) <= int(art::reiter))
             sperren << h.rahmen;
+    // Where the main window meets only part of the row, the windows it meets are wanted below its
+    // menu bar, the others at the top: the row has lines that may overlap. The lines above are
+    // laid out first, and this one keeps clear of where their windows go (where theirs hold them
+    // none, of where they stand).
+    for (const platz& e : std::as_const(reihe))
+        if (e.wunsch.top() < gewuenscht.top()) {
+            const QWidget* o = offenes_fenster(e.f);
+            const std::optional<QPoint> p = in_der_reihe(o, e.f, e.wunsch, anders, leicht, ohne, raum);
+            sperren << (p ? QRect(*p, e.wunsch.size()) : rahmen_von(o));
+        }
     // The line of `f`: the row's windows wanted at its top, in their order along it.
     QList<platz> zeile;
     for (const platz& e : std::as_const(reihe))
@@ -1319,6 +1329,15 @@ bool beantwortet(QWidget* w)
 }
 
 constexpr const char* k_platz_machen_vorgemerkt = "korvane_anordnung_platz_machen_vorgemerkt";
+// The frame of "Interessante Planeten" when the system's bio window last went beside its row.
+constexpr const char* k_neben_dem_fenster = "korvane_anordnung_neben_dem_fenster";
+
+void neben_dem_fenster_merken(QWidget* b)
+{
+    const HighValExplorer* hval = HighValExplorer::wenn_offen();
+    b->setProperty(k_neben_dem_fenster, hval && hval->isVisible() ? QVariant(rahmen_von(hval)) : QVariant());
+}
+
 constexpr const char* k_titel_vorgemerkt = "korvane_anordnung_titel_vorgemerkt";
 constexpr const char* k_zur_zeile_vorgemerkt = "korvane_anordnung_zur_zeile_vorgemerkt";
 
@@ -1346,10 +1365,18 @@ void zur_zeile(QWidget* b)
 {
     if (!b->isVisible() || !gelegt(b) || vom_spieler_gelegt(b, satz_von(fenster::bios_im_system)))
         return;
+    // Where that window stands as it stood when this one went beside it, nothing moved: so after
+    // the window's moves that come back to where it was (its framing, its hold), and as it opens
+    // again where it stood after the player closed it. The row under the pointer of a list just
+    // filled anew is not the one this window shows.
+    if (const HighValExplorer* hval = HighValExplorer::wenn_offen();
+        hval && b->property(k_neben_dem_fenster).toRect() == rahmen_von(hval))
+        return;
     const std::optional<ziel> z = ziel_fuer(b, fenster::bios_im_system);
     if (!z || !frei(z->bedeckt) || z->platz + z->innen == b->geometry().topLeft())
         return;
     setze_platz(b, z->platz + z->innen);
+    neben_dem_fenster_merken(b);
     eingeklemmte_befreien();
 }
 
@@ -1506,6 +1533,10 @@ bool wache::eventFilter(QObject* ziel, QEvent* ereignis)
     if (t == QEvent::Move) {
         if (!ereignis->spontaneous()) {
             verlangt(w);
+            // The program moved the player's window (back onto the screen where it grew over the
+            // screen's edge): the windows the program placed make room for where it stands now.
+            if (w->isVisible() && vom_spieler_gelegt(w, satz_von(*f)))
+                einmal_danach(w, k_platz_machen_vorgemerkt, [](QWidget* s) { platz_machen_fuer(s); });
             return false;
         }
         // A place the window system brings that the program never gave: the player's. The
@@ -1543,6 +1574,7 @@ bool wache::eventFilter(QObject* ziel, QEvent* ereignis)
             const QRect r = rahmen_um(w, w->geometry());
             if (const std::optional<QPoint> p = neben_der_zeile(r.size(), w->geometry().topLeft() - r.topLeft()))
                 w->move(*p + (w->geometry().topLeft() - r.topLeft()));
+            neben_dem_fenster_merken(w);
         }
         verlangt(w);
         // Held at the places the program gives it, also one the player may size (the side
