@@ -319,6 +319,14 @@ std::optional<wachs_platz> beim_wachsen(const QRect& alt, const QRect& eigen, co
     return wachs_platz{bester};
 }
 
+bool in_reichweite(const QRect& alt, QSize groesse, QPoint platz)
+{
+    const int weite = std::max(groesse.width(), groesse.height());
+    const int rechts = alt.right() + 1 - groesse.width(), unten = alt.bottom() + 1 - groesse.height();
+    const QPoint anker[] = {alt.topLeft(), QPoint(rechts, alt.top()), QPoint(alt.left(), unten), QPoint(rechts, unten)};
+    return std::any_of(std::begin(anker), std::end(anker), [&](QPoint a) { return weg(platz, a) <= weite; });
+}
+
 std::optional<QPoint> titel_frei(const QRect& rahmen, int titel, const QRect& raum, const QList<QRect>& davor)
 {
     // The title bar alone is looked for, on the room its frame leaves it: from the room's top down

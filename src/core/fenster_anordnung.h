@@ -92,6 +92,11 @@ struct wachs_platz {
 std::optional<wachs_platz> beim_wachsen(const QRect& alt, const QRect& eigen, const QRect& raum, const QList<hindernis>& hindernisse,
                                         const QList<QRect>& schonen = {});
 
+// Whether a window whose frame stood at `alt` and is now of `groesse` stays within its own reach
+// with its frame's top left corner at `platz`: no further than its larger side from one of the
+// places that keep one of its corners where it was.
+bool in_reichweite(const QRect& alt, QSize groesse, QPoint platz);
+
 // The windows of one line of the row at the top, each wanted at its frame in `gewuenscht` (all of
 // one top) and standing at its frame in `jetzt` (empty: nowhere yet): where each stands on that
 // line. Each whose wanted place is clear of `sperren` (what no window of the row may cover: the

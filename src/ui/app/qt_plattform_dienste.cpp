@@ -32,6 +32,16 @@ QWidget* dialog_fenster()
     return QApplication::activeWindow();
 }
 
+// The windows over the game are kept in front of every other window, the main window and its
+// dialogs included: a window the player placed over the main window's middle covered a question
+// there, whose answer then could not be clicked while the question held every window of the
+// program, that one too. A dialog waits for the player, so it stands in front of them as well,
+// until it is answered. Set before the dialog has its native window, so that it shows so at once.
+void vor_den_fenstern_ueber_dem_spiel(QDialog& dialog)
+{
+    dialog.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+}
+
 // A dialog without a parent widget is a window of its own, which the window manager stacks as it
 // likes: below a window kept in front of the others (the positions editor), a modal dialog is out
 // of sight while it holds every window of the program, the one in front included, which then
@@ -39,6 +49,7 @@ QWidget* dialog_fenster()
 // front of that window; the dialog stays a window of its own, centred over it.
 void vor_sein_fenster(QDialog& dialog)
 {
+    vor_den_fenstern_ueber_dem_spiel(dialog);
     QWidget* fenster = dialog_fenster();
     if (!fenster || fenster->window() == &dialog || !fenster->window()->windowHandle())
         return;
@@ -124,15 +135,18 @@ qt_plattform_dienste::~qt_plattform_dienste()
 
 void qt_plattform_dienste::meldung(const QString& text)
 {
-    QMessageBox::information(dialog_fenster(), QStringLiteral("Korvane"), text);
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Korvane"), text, QMessageBox::Ok, dialog_fenster());
+    vor_den_fenstern_ueber_dem_spiel(box);
+    box.exec();
 }
 
 bool qt_plattform_dienste::frage_ja_nein(const QString& text, bool vorgabe)
 {
-    const auto r = QMessageBox::question(dialog_fenster(), QStringLiteral("Korvane"), text,
-                                         QMessageBox::Yes | QMessageBox::No,
-                                         vorgabe ? QMessageBox::Yes : QMessageBox::No);
-    return r == QMessageBox::Yes;
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Korvane"), text, QMessageBox::Yes | QMessageBox::No,
+                    dialog_fenster());
+    box.setDefaultButton(vorgabe ? QMessageBox::Yes : QMessageBox::No);
+    vor_den_fenstern_ueber_dem_spiel(box);
+    return box.exec() == QMessageBox::Yes;
 }
 
 int qt_plattform_dienste::warn_dialog(const QString& meldung, const QString& erklaerung, const QStringList& knoepfe,

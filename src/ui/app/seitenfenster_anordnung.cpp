@@ -755,6 +755,16 @@ std::optional<QPoint> in_der_reihe(const QWidget* w, fenster f, const QRect& gew
     for (const hindernis& h : hindernisse_fuer(w, f, anders, leicht, ohne, true))
         if (int(h.was) <= int(art::reiter))
             sperren << h.rahmen;
+    // Where the main window meets only part of the row, the windows it meets are wanted below its
+    // menu bar, the others at the top: the row has lines that may overlap. The lines above are
+    // laid out first, and this one keeps clear of where their windows go (where theirs hold them
+    // none, of where they stand).
+    for (const platz& e : std::as_const(reihe))
+        if (e.wunsch.top() < gewuenscht.top()) {
+            const QWidget* o = offenes_fenster(e.f);
+            const std::optional<QPoint> p = in_der_reihe(o, e.f, e.wunsch, anders, leicht, ohne, raum);
+            sperren << (p ? QRect(*p, e.wunsch.size()) : rahmen_von(o));
+        }
     // The line of `f`: the row's windows wanted at its top, in their order along it.
     QList<platz> zeile;
     for (const platz& e : std::as_const(reihe))
@@ -898,8 +908,9 @@ QList<QRect> offene_menue_bedienelemente()
 // The window `w` (the participant `f`), laid out at `vorher`, has grown or shrunk with its rows:
 // it stays where it stands, grown from one of its corners, or steps aside within its own size's
 // reach, as `fenster_anordnung::beim_wachsen` finds, sparing the controls of an open window of the
-// menu where it can as it spares them without one. The system's bio window goes beside the row the
-// pointer is on now, or as near it as a clear place is. The others stay where they are.
+// menu where it can as it spares them without one. Where only the system's bio window keeps it
+// from a place within that reach, the bio window makes room. The system's bio window goes beside
+// the row the pointer is on now, or as near it as a clear place is. The others stay where they are.
 // False where no place is clear of the parts that stay free and of the others: then it is laid
 // out anew, where the others may make room.
 bool wachsen(QWidget* w, fenster f, const QRect& vorher)
@@ -921,13 +932,31 @@ bool wachsen(QWidget* w, fenster f, const QRect& vorher)
         }
     // The controls of the windows of the menu the player works in now are spared within its reach
     // where they can be.
-    const std::optional<fenster_anordnung::wachs_platz> p =
-        fenster_anordnung::beim_wachsen(alt, neu, *raum, hindernisse, offene_menue_bedienelemente());
+    const QList<QRect> menue = offene_menue_bedienelemente();
+    std::optional<fenster_anordnung::wachs_platz> p = fenster_anordnung::beim_wachsen(alt, neu, *raum, hindernisse, menue);
+    // Sent beyond its reach where the system's bio window is what keeps it from a place within
+    // it: that window, which has no place of its own and stays a moment after the pointer has
+    // left the list, makes room (beside its row, or as near it as a place is clear), rather than
+    // this one leaping across the screen for a window about to go.
+    QWidget* bios = offenes_fenster(fenster::bios_im_system);
+    std::optional<ziel> bios_ziel;
+    bool bios_weicht = false;
+    if (p && f != fenster::bios_im_system && !fenster_anordnung::in_reichweite(alt, neu.size(), p->platz) && bios && bios->isVisible()
+        && gelegt(bios) && !vom_spieler_gelegt(bios, satz_von(fenster::bios_im_system)))
+        if (const std::optional<fenster_anordnung::wachs_platz> q =
+                fenster_anordnung::beim_wachsen(alt, neu, *raum, hindernisse_fuer(w, f, {}, {}, {bios}), menue);
+            q && fenster_anordnung::in_reichweite(alt, neu.size(), q->platz))
+            if (bios_ziel = ziel_fuer(bios, fenster::bios_im_system, {{w, QRect(q->platz, neu.size())}}); bios_ziel && frei(bios_ziel->bedeckt)) {
+                p = q;
+                bios_weicht = true;
+            }
     if (!p)
         return false;
     setze_platz(w, p->platz + innen);
     if (p->behalten)
         w->setProperty(k_ueber_reiter_behalten, QRect(p->platz + innen, groesse_von(w)));
+    if (bios_weicht)
+        setze_platz(bios, bios_ziel->platz + bios_ziel->innen);
     return true;
 }
 
@@ -1339,6 +1368,15 @@ bool beantwortet(QWidget* w)
 }
 
 constexpr const char* k_platz_machen_vorgemerkt = "korvane_anordnung_platz_machen_vorgemerkt";
+// The frame of "Interessante Planeten" when the system's bio window last went beside its row.
+constexpr const char* k_neben_dem_fenster = "korvane_anordnung_neben_dem_fenster";
+
+void neben_dem_fenster_merken(QWidget* b)
+{
+    const HighValExplorer* hval = HighValExplorer::wenn_offen();
+    b->setProperty(k_neben_dem_fenster, hval && hval->isVisible() ? QVariant(rahmen_von(hval)) : QVariant());
+}
+
 constexpr const char* k_titel_vorgemerkt = "korvane_anordnung_titel_vorgemerkt";
 constexpr const char* k_zur_zeile_vorgemerkt = "korvane_anordnung_zur_zeile_vorgemerkt";
 
@@ -1366,10 +1404,18 @@ void zur_zeile(QWidget* b)
 {
     if (!b->isVisible() || !gelegt(b) || vom_spieler_gelegt(b, satz_von(fenster::bios_im_system)))
         return;
+    // Where that window stands as it stood when this one went beside it, nothing moved: so after
+    // the window's moves that come back to where it was (its framing, its hold), and as it opens
+    // again where it stood after the player closed it. The row under the pointer of a list just
+    // filled anew is not the one this window shows.
+    if (const HighValExplorer* hval = HighValExplorer::wenn_offen();
+        hval && b->property(k_neben_dem_fenster).toRect() == rahmen_von(hval))
+        return;
     const std::optional<ziel> z = ziel_fuer(b, fenster::bios_im_system);
     if (!z || !frei(z->bedeckt) || z->platz + z->innen == b->geometry().topLeft())
         return;
     setze_platz(b, z->platz + z->innen);
+    neben_dem_fenster_merken(b);
     eingeklemmte_befreien();
 }
 
@@ -1526,6 +1572,10 @@ bool wache::eventFilter(QObject* ziel, QEvent* ereignis)
     if (t == QEvent::Move) {
         if (!ereignis->spontaneous()) {
             verlangt(w);
+            // The program moved the player's window (back onto the screen where it grew over the
+            // screen's edge): the windows the program placed make room for where it stands now.
+            if (w->isVisible() && vom_spieler_gelegt(w, satz_von(*f)))
+                einmal_danach(w, k_platz_machen_vorgemerkt, [](QWidget* s) { platz_machen_fuer(s); });
             return false;
         }
         // A place the window system brings that the program never gave: the player's. The
@@ -1563,6 +1613,7 @@ bool wache::eventFilter(QObject* ziel, QEvent* ereignis)
             const QRect r = rahmen_um(w, w->geometry());
             if (const std::optional<QPoint> p = neben_der_zeile(r.size(), w->geometry().topLeft() - r.topLeft()))
                 w->move(*p + (w->geometry().topLeft() - r.topLeft()));
+            neben_dem_fenster_merken(w);
         }
         verlangt(w);
         // Held at the places the program gives it, also one the player may size (the side

@@ -33,6 +33,7 @@
 #include "ui/erster_start/erster_start_fenster.h"
 #include "ui/fensterdaten/fensterdaten_fenster.h"
 #include "ui/gemeinsam/fenster_lage.h"
+#include "ui/gemeinsam/ueber_dem_spiel.h"
 #include "ui/hauptfenster/haupt_fenster.h"
 
 #include <QAction>
@@ -164,8 +165,9 @@ bool steht(const QWidget* w)
     return !beim_server.isEmpty() && beim_server == fenster_rahmen(w);
 }
 
-// A dialog of kind `art` ("Hinweis", "Warnung", "Meldung") as the program raises one by itself (its
-// journal check when the folder has gone); what the caution dialog answered, else 0.
+// A dialog of kind `art` ("Hinweis", "Warnung", "Meldung", "Frage") as the program raises one (its
+// journal check when the folder has gone, the rebuild's question); what the caution dialog
+// answered, 1 for a yes to the question, else 0.
 int dialog_zeigen(const QString& art)
 {
     if (art == u"Hinweis") {
@@ -176,6 +178,8 @@ int dialog_zeigen(const QString& art)
         return dienste().warn_dialog(QStringLiteral("Der Pfad zu den Logdateien ist nicht gültig."), QString(),
                                      {QStringLiteral("1. Start initialisieren"), QStringLiteral("Programm beenden")}, 0,
                                      plattform_dienste::k_schliessen_ohne_knopf);
+    if (art == u"Frage")
+        return dienste().frage_ja_nein(QStringLiteral("Alle Daten löschen und neu einlesen?"), false) ? 1 : 0;
     dienste().meldung(QStringLiteral("Es gibt keine Logfiles im Ordner."));
     return 0;
 }
@@ -597,6 +601,68 @@ private slots:
         QVERIFY2(f.isEmpty(), qPrintable(f));
         if (dialog == u"Warnung")
             QCOMPARE(antwort, plattform_dienste::k_schliessen_ohne_knopf);
+        const QString frei = hauptfenster_frei();
+        QVERIFY2(frei.isEmpty(), qPrintable(frei));
+    }
+
+    // A window over the game that the player laid over the main window's middle, where the
+    // program's dialogs show: each dialog stands in front of it, and the player answers it with a
+    // click on its button (where the window lay in front, the click went to that window, and the
+    // dialog held every window of the program until it was answered by a key).
+    void dialog_vor_den_fenstern_ueber_dem_spiel_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        for (const char* dialog : {"Hinweis", "Warnung", "Meldung", "Frage"})
+            QTest::addRow("%s", dialog) << QString::fromUtf8(dialog);
+    }
+    void dialog_vor_den_fenstern_ueber_dem_spiel()
+    {
+        QFETCH(QString, dialog);
+        if (!m_haupt) {
+            const QString f = normal_starten();
+            QVERIFY2(f.isEmpty(), qPrintable(f));
+        }
+        QWidget gelegt;
+        ueber_dem_spiel::einrichten(&gelegt);
+        gelegt.setWindowTitle(QStringLiteral("Vom Spieler gelegt"));
+        gelegt.resize(m_haupt->width() / 2, m_haupt->height() / 2);
+        gelegt.move(m_haupt->geometry().center() - QPoint(gelegt.width() / 2, gelegt.height() / 2));
+        gelegt.show();
+        QVERIFY2(QTest::qWaitFor([&] { return steht(&gelegt); }, k_fenster_warte_ms),
+                 qPrintable(QStringLiteral("Das gelegte Fenster steht nicht auf dem Bildschirm (beim X-Server %1)")
+                                .arg(text(x_rahmen_von(&gelegt)))));
+        int antwort = -1;
+        const QString f = mit_offenem(
+            [&] { QTimer::singleShot(0, this, [&] { antwort = dialog_zeigen(dialog); }); },
+            [] { return static_cast<QWidget*>(qobject_cast<QMessageBox*>(QApplication::activeModalWidget())); },
+            [&](QWidget* w) -> QString {
+                auto* box = static_cast<QMessageBox*>(w);
+                if (!QTest::qWaitFor([&] { return steht(box); }, k_fenster_warte_ms))
+                    return QStringLiteral("Der Dialog steht nicht auf dem Bildschirm (beim X-Server %1)")
+                        .arg(text(x_rahmen_von(box)));
+                QAbstractButton* knopf = box->defaultButton();
+                if (!knopf)
+                    knopf = box->buttons().value(0);
+                if (!knopf)
+                    return QStringLiteral("Der Dialog hat keinen Knopf");
+                const QRect k(knopf->mapToGlobal(QPoint(0, 0)), knopf->size());
+                if (!k.intersects(x_rahmen_von(&gelegt)))
+                    return QStringLiteral("Das gelegte Fenster (%1) liegt nicht über dem Knopf „%2“ (%3)")
+                        .arg(text(x_rahmen_von(&gelegt)), knopf->text(), text(k));
+                const auto davor = [&] { return x_davor(box->winId(), gelegt.winId()).value_or(false); };
+                if (!QTest::qWaitFor(davor, k_schliessen_ms))
+                    return QStringLiteral("Der Dialog steht beim X-Server bei %1 hinter dem Fenster über dem Spiel bei %2")
+                        .arg(text(x_rahmen_von(box)), text(x_rahmen_von(&gelegt)));
+                klick(k.center());
+                if (!QTest::qWaitFor([&] { return !box->isVisible(); }, k_schliessen_ms))
+                    return QStringLiteral("Der Klick auf „%1“ schließt den Dialog nicht").arg(knopf->text());
+                return {};
+            });
+        QVERIFY2(f.isEmpty(), qPrintable(f));
+        // The click chose the dialog's own default: the caution dialog's first button, the
+        // question's "Nein".
+        if (dialog == u"Warnung" || dialog == u"Frage")
+            QCOMPARE(antwort, 0);
         const QString frei = hauptfenster_frei();
         QVERIFY2(frei.isEmpty(), qPrintable(frei));
     }

@@ -219,6 +219,48 @@ private slots:
             QVERIFY2(!rahmen_mindestens(w).intersects(tabs), qPrintable(text(rahmen_mindestens(w))));
     }
 
+    // The program moves the player's window (back onto the screen where it grew over the screen's
+    // lower edge) over one the program placed: that one makes room, and the player's stays.
+    void platz_fuer_das_vom_programm_verschobene_fenster_des_spielers()
+    {
+        schirm_dienste dienste;
+        wie_beim_start();
+        anordnung::spielstand_des_abends();
+        Uhr::setze_jetzt(QDateTime(QDate(2026, 12, 14), QTime(12, 0), Qt::UTC));
+        Event_auswertung::c_aktive_missionen = {mission(1, 20261215084400)};
+        QPointer<Haupt_fenster> haupt = anordnung::haupt_fenster_zeigen(true);
+        QVERIFY(QTest::qWaitForWindowExposed(haupt));
+        const auto ruhen = [] {
+            for (int i = 0; i < 5; ++i)
+                QCoreApplication::processEvents();
+        };
+        Seitenfenster::zeige(fenster::hval_explorer);
+        QPointer<HighValExplorer> hval = HighValExplorer::wenn_offen();
+        QVERIFY(hval && QTest::qWaitForWindowExposed(hval));
+        hval->fuelle({}, anordnung::bio_planeten());
+        ruhen();
+        const QRect frei = QGuiApplication::primaryScreen()->availableGeometry();
+        const auto satz = Grund_funktionen::cl_fenster_daten.at(fenster_nummer::startanzeige_faellige_missionen);
+        satz->left = frei.left() + 10;
+        satz->top = frei.top() + frei.height() / 2;
+        satz->vom_spieler |= k_platz_vom_spieler;
+        Seitenfenster::zeige(fenster::faellige_missionen);
+        QPointer<QWidget> faellige = offenes(fenster::faellige_missionen);
+        QVERIFY(faellige);
+        ruhen();
+        const QRect h = rahmen_mindestens(hval);
+        QVERIFY2(!rahmen_mindestens(faellige).intersects(h),
+                 qPrintable(QStringLiteral("Fällige Missionen %1 schon über Interessante Planeten %2").arg(text(rahmen_mindestens(faellige)), text(h))));
+        // Its frame's upper right corner at that window's, whole on the screen.
+        const QRect f = rahmen_mindestens(faellige);
+        const QPoint verschoben = faellige->pos() + (QPoint(h.right() + 1 - f.width(), h.top()) - f.topLeft());
+        faellige->move(verschoben);
+        ruhen();
+        const QString lage = QStringLiteral("Fällige Missionen %1, Interessante Planeten %2").arg(text(rahmen_mindestens(faellige)), text(rahmen_mindestens(hval)));
+        QVERIFY2(faellige->pos() == verschoben, qPrintable(lage));
+        QVERIFY2(!rahmen_mindestens(faellige).intersects(rahmen_mindestens(hval)), qPrintable(lage));
+    }
+
     // On 1280 by 800 every place of the colonisation overlay clear of the main window's free
     // parts meets the missions due, whether the program laid them at the foot of the screen's
     // right edge or the player put them right of the main window's middle: the missions due the
@@ -861,6 +903,20 @@ private slots:
             QCoreApplication::processEvents();
         QCOMPARE(hval->e_akt_bio_planet_maus, QStringLiteral("A 1"));
         QCOMPARE(bios->geometry().topLeft(), oben_links);
+        // "Interessante Planeten" closed by the player and opened again where it stood, its list
+        // filled anew, the pointer not moved: the bio window stays where it stands.
+        hval->close();
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+        Seitenfenster::zeige(fenster::hval_explorer);
+        hval = HighValExplorer::wenn_offen();
+        QVERIFY(hval && QTest::qWaitForWindowExposed(hval));
+        hval->fuelle({}, zeilen);
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+        QVERIFY2(bios && bios->isVisible(), "Bio-Daten im System mit „Interessante Planeten“ geschlossen: der Fall wird nicht geprüft");
+        QCOMPARE(rahmen_mindestens(hval), h);
+        QCOMPARE(bios->geometry().topLeft(), oben_links);
     }
 
     // "Bio-Daten im System" opened by the pointer on a row of the planets' bio list while a window
@@ -1268,6 +1324,10 @@ private slots:
         for (int i = 0; i < reihe.size(); ++i) {
             const QWidget* w = reihe.at(i);
             const QRect r = rahmen_mindestens(w), dort = r.translated(plaetze.at(i) - w->geometry().topLeft());
+            // The line below the menu bar and the one above it at the top keep clear of each other.
+            for (int j = i + 1; j < reihe.size(); ++j)
+                if (const QRect o = rahmen_mindestens(reihe.at(j)); o.intersects(r))
+                    fehler << QStringLiteral("%1 bei %2 über %3 bei %4").arg(w->windowTitle(), text(r), reihe.at(j)->windowTitle(), text(o));
             if (!dort.intersects(h)) {
                 if (r != dort)
                     fehler << QStringLiteral("%1 bei %2, nicht an ihrem Platz %3").arg(w->windowTitle(), text(r), text(dort));
