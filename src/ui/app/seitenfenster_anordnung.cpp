@@ -1162,6 +1162,8 @@ bool einmal_heimkehren()
 // stood beside that row as it opened or grew), beside that row once a place there is clear, as it
 // would open now. One beside "Interessante Planeten" level with the row stays where it stands:
 // the pointer passing to the next row moves it not. Whether it went.
+void neben_dem_fenster_merken(QWidget* b);
+
 bool bios_zur_zeile()
 {
     QWidget* b = offenes_fenster(fenster::bios_im_system);
@@ -1180,6 +1182,7 @@ bool bios_zur_zeile()
     if (!z || !frei(z->bedeckt) || !daneben(QRect(z->platz, z->groesse)))
         return false;
     setze_platz(b, z->platz + z->innen);
+    neben_dem_fenster_merken(b);
     return true;
 }
 
