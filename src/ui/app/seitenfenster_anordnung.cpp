@@ -872,9 +872,16 @@ std::optional<ziel> ziel_fuer(const QWidget* w, fenster f, const QHash<const QWi
 
 // `w` at `platz` with the size `groesse`, else with the size the layout reckoned with: never with
 // one an answer of the window system has brought back for a moment.
+// The middle of the row of "Interessante Planeten" the pointer was on as the system's bio window
+// was last placed: the row it was placed for.
+constexpr const char* k_fuer_die_zeile = "korvane_anordnung_fuer_die_zeile";
+
 void setze_platz(QWidget* w, QPoint platz, QSize groesse = {})
 {
     const QSize soll = groesse.isValid() ? groesse : groesse_von(w);
+    if (teilnehmer_von(w) == fenster::bios_im_system)
+        if (const HighValExplorer* hval = HighValExplorer::wenn_offen(); hval && hval->isVisible())
+            w->setProperty(k_fuer_die_zeile, hval->zeile_unter_zeiger().center().y());
     w->setProperty(k_angeordnet, QRect(platz, soll));
     if (auto* p = qobject_cast<Anzeige_prospektor*>(w)) {
         if (soll != w->size())
@@ -1158,10 +1165,11 @@ bool einmal_heimkehren()
     return zurueck;
 }
 
-// The system's bio window the program placed away from the row the pointer is on (another window
-// stood beside that row as it opened or grew), beside that row once a place there is clear, as it
-// would open now. One beside "Interessante Planeten" level with the row stays where it stands:
-// the pointer passing to the next row moves it not. Whether it went.
+// The system's bio window the program placed away from the row it was placed for (another window
+// stood beside that row as it opened or grew), beside the row the pointer is on once a place there
+// is clear, as it would open now. One beside "Interessante Planeten" level with the row it was
+// placed for stays where it stands: the pointer passing to another row moves it not. Whether it
+// went.
 void neben_dem_fenster_merken(QWidget* b);
 
 bool bios_zur_zeile()
@@ -1171,15 +1179,17 @@ bool bios_zur_zeile()
     if (!b || !b->isVisible() || !gelegt(b) || !steht_wie_angeordnet(b) || vom_spieler_gelegt(b, satz_von(fenster::bios_im_system))
         || !hval || !hval->isVisible())
         return false;
+    const QVariant fuer = b->property(k_fuer_die_zeile);
+    if (!fuer.isValid())
+        return false;
     const QRect h = rahmen_von(hval);
-    const int mitte = hval->zeile_unter_zeiger().center().y();
-    const auto daneben = [&](const QRect& r) {
+    const auto daneben = [&](const QRect& r, int mitte) {
         return (r.right() + 1 == h.left() || r.left() == h.right() + 1) && r.top() <= mitte && r.bottom() >= mitte;
     };
-    if (daneben(rahmen_von(b)))
+    if (daneben(rahmen_von(b), fuer.toInt()))
         return false;
     const std::optional<ziel> z = ziel_fuer(b, fenster::bios_im_system);
-    if (!z || !frei(z->bedeckt) || !daneben(QRect(z->platz, z->groesse)))
+    if (!z || !frei(z->bedeckt) || !daneben(QRect(z->platz, z->groesse), hval->zeile_unter_zeiger().center().y()))
         return false;
     setze_platz(b, z->platz + z->innen);
     neben_dem_fenster_merken(b);
