@@ -870,12 +870,12 @@ std::optional<ziel> ziel_fuer(const QWidget* w, fenster f, const QHash<const QWi
 
 
 
-// `w` at `platz` with the size `groesse`, else with the size the layout reckoned with: never with
-// one an answer of the window system has brought back for a moment.
 // The middle of the row of "Interessante Planeten" the pointer was on as the system's bio window
 // was last placed: the row it was placed for.
 constexpr const char* k_fuer_die_zeile = "korvane_anordnung_fuer_die_zeile";
 
+// `w` at `platz` with the size `groesse`, else with the size the layout reckoned with: never with
+// one an answer of the window system has brought back for a moment.
 void setze_platz(QWidget* w, QPoint platz, QSize groesse = {})
 {
     const QSize soll = groesse.isValid() ? groesse : groesse_von(w);
@@ -1165,13 +1165,13 @@ bool einmal_heimkehren()
     return zurueck;
 }
 
+void neben_dem_fenster_merken(QWidget* b);
+
 // The system's bio window the program placed away from the row it was placed for (another window
 // stood beside that row as it opened or grew), beside the row the pointer is on once a place there
 // is clear, as it would open now. One beside "Interessante Planeten" level with the row it was
 // placed for stays where it stands: the pointer passing to another row moves it not. Whether it
 // went.
-void neben_dem_fenster_merken(QWidget* b);
-
 bool bios_zur_zeile()
 {
     QWidget* b = offenes_fenster(fenster::bios_im_system);
