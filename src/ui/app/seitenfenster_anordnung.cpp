@@ -870,11 +870,18 @@ std::optional<ziel> ziel_fuer(const QWidget* w, fenster f, const QHash<const QWi
 
 
 
+// The middle of the row of "Interessante Planeten" the pointer was on as the system's bio window
+// was last placed: the row it was placed for.
+constexpr const char* k_fuer_die_zeile = "korvane_anordnung_fuer_die_zeile";
+
 // `w` at `platz` with the size `groesse`, else with the size the layout reckoned with: never with
 // one an answer of the window system has brought back for a moment.
 void setze_platz(QWidget* w, QPoint platz, QSize groesse = {})
 {
     const QSize soll = groesse.isValid() ? groesse : groesse_von(w);
+    if (teilnehmer_von(w) == fenster::bios_im_system)
+        if (const HighValExplorer* hval = HighValExplorer::wenn_offen(); hval && hval->isVisible())
+            w->setProperty(k_fuer_die_zeile, hval->zeile_unter_zeiger().center().y());
     w->setProperty(k_angeordnet, QRect(platz, soll));
     if (auto* p = qobject_cast<Anzeige_prospektor*>(w)) {
         if (soll != w->size())
@@ -1120,10 +1127,11 @@ void heim_merken(QWidget* w, fenster f)
 // The windows the program moved to make room for another, each back where it belongs where that
 // is clear again: of what must stay free, of the pages' tab strips and "?" buttons, of the others
 // and of the controls of the windows of the menu that are open (or over fewer of those than where
-// it stands). At the size it had there.
-void heimkehren()
+// it stands). At the size it had there. Whether one went back.
+bool einmal_heimkehren()
 {
     const QList<QRect> menue = offene_menue_bedienelemente();
+    bool zurueck = false;
     for (const fenster f : k_teilnehmer) {
         QWidget* o = offenes_fenster(f);
         if (!o || !o->isVisible() || in_der_oberen_reihe(f) || f == fenster::bios_im_system || vom_spieler_gelegt(o, satz_von(f))
@@ -1152,7 +1160,51 @@ void heimkehren()
         if (const qint64 dort = menue_unter(r); dort > 0 && dort >= menue_unter(rahmen_von(o)))
             continue;
         setze_platz(o, heim.topLeft());
+        zurueck = true;
     }
+    return zurueck;
+}
+
+void neben_dem_fenster_merken(QWidget* b);
+
+// The system's bio window the program placed away from the row it was placed for (another window
+// stood beside that row as it opened or grew), beside the row the pointer is on once a place there
+// is clear, as it would open now. One beside "Interessante Planeten" level with the row it was
+// placed for stays where it stands: the pointer passing to another row moves it not. Whether it
+// went.
+bool bios_zur_zeile()
+{
+    QWidget* b = offenes_fenster(fenster::bios_im_system);
+    const HighValExplorer* hval = HighValExplorer::wenn_offen();
+    if (!b || !b->isVisible() || !gelegt(b) || !steht_wie_angeordnet(b) || vom_spieler_gelegt(b, satz_von(fenster::bios_im_system))
+        || !hval || !hval->isVisible())
+        return false;
+    const QVariant fuer = b->property(k_fuer_die_zeile);
+    if (!fuer.isValid())
+        return false;
+    const QRect h = rahmen_von(hval);
+    const auto daneben = [&](const QRect& r, int mitte) {
+        return (r.right() + 1 == h.left() || r.left() == h.right() + 1) && r.top() <= mitte && r.bottom() >= mitte;
+    };
+    if (daneben(rahmen_von(b), fuer.toInt()))
+        return false;
+    const std::optional<ziel> z = ziel_fuer(b, fenster::bios_im_system);
+    if (!z || !frei(z->bedeckt) || !daneben(QRect(z->platz, z->groesse), hval->zeile_unter_zeiger().center().y()))
+        return false;
+    setze_platz(b, z->platz + z->innen);
+    neben_dem_fenster_merken(b);
+    return true;
+}
+
+// One that goes back may leave clear the place of another, held off it only by the first (both
+// moved aside for a window the player has since closed, the first looked at after the second):
+// again until none goes back, the system's bio window once the others stand. Each goes back at
+// most once (it then stands at its place), so there are never more rounds than windows.
+void heimkehren()
+{
+    for (std::size_t runde = 0; runde <= std::size(k_teilnehmer); ++runde)
+        if (!einmal_heimkehren() && !bios_zur_zeile())
+            break;
 }
 
 // The layout of a window is due once the events that come in now have been handled (it opened,

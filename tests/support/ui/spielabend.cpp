@@ -127,7 +127,7 @@ QList<const QWidget*> spielabend::offene_menue_fenster()
     return l;
 }
 
-QList<teil> spielabend::bedienelemente(bool haupt_fenster) const
+QList<teil> spielabend::bedienelemente(bool haupt_fenster, bool alle_seiten) const
 {
     QList<teil> l;
     for (const QWidget* m : haupt_fenster ? QList<const QWidget*>{haupt.data()} : offene_menue_fenster()) {
@@ -146,7 +146,7 @@ QList<teil> spielabend::bedienelemente(bool haupt_fenster) const
             for (const QWidget* p = c; p && p != m; p = p->parentWidget())
                 if (p->isHidden())
                     (qobject_cast<const QStackedWidget*>(p->parentWidget()) ? andere_seite : weg) = true;
-            if (in_anderem || weg || (andere_seite && !haupt_fenster))
+            if (in_anderem || weg || (andere_seite && !haupt_fenster && !alle_seiten))
                 continue;
             QString art, was;
             if (const auto* b = qobject_cast<const haken_beschriftung*>(c); b && b->box()) {

@@ -89,10 +89,11 @@ public:
     static QList<const QWidget*> offene_menue_fenster();
 
     // The controls of the windows of the menu that are open, as they show (or, with
-    // `haupt_fenster`, of the main window, on its page that shows and on those that do not), read
-    // off their widgets: check boxes with their captions (which toggle them too), radio buttons,
-    // buttons, fields and choices, each named by its text and its window.
-    QList<abend::teil> bedienelemente(bool haupt_fenster = false) const;
+    // `haupt_fenster`, of the main window, on its page that shows and on those that do not; with
+    // `alle_seiten`, of the windows of the menu on those that do not show too), read off their
+    // widgets: check boxes with their captions (which toggle them too), radio buttons, buttons,
+    // fields and choices, each named by its text and its window.
+    QList<abend::teil> bedienelemente(bool haupt_fenster = false, bool alle_seiten = false) const;
 
     // Once the window manager has framed every window and each stands where the program and the
     // X server both have it, unchanged for a while: what the player sees after the step.

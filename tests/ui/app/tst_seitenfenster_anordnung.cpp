@@ -919,6 +919,74 @@ private slots:
         QCOMPARE(bios->geometry().topLeft(), oben_links);
     }
 
+    // "Bio-Daten im System" opened by the pointer on a row of the planets' bio list while a window
+    // the player put there stands beside that row: it opens elsewhere, and once the player drags
+    // that window away, it stands beside the row, where it opens when that is clear.
+    void bios_zurueck_neben_die_zeile()
+    {
+        schirm_dienste dienste;
+        wie_beim_start();
+        anordnung::spielstand_des_abends();
+        QPointer<Haupt_fenster> haupt = anordnung::haupt_fenster_zeigen(true);
+        QVERIFY(QTest::qWaitForWindowExposed(haupt));
+        const auto ruhen = [] {
+            for (int i = 0; i < 5; ++i)
+                QCoreApplication::processEvents();
+        };
+        Seitenfenster::zeige(fenster::hval_explorer);
+        auto* hval = HighValExplorer::wenn_offen();
+        QVERIFY(hval && QTest::qWaitForWindowExposed(hval));
+        hval->fuelle({}, anordnung::bio_planeten());
+        ruhen();
+        const listen_feld* liste = hval->lb_bio_signale;
+        const QRect zeile = liste->visualRect(hval->modell_bio()->index(1, 0));
+        const int mitte = liste->viewport()->mapToGlobal(zeile.center()).y();
+        const auto zeiger_auf_die_zeile = [&] {
+            QTest::mouseMove(hval->windowHandle(), hval->tl_wertv_ucc_ges_wert->mapTo(hval, QPoint(5, 5)));
+            QTest::mouseMove(hval->windowHandle(), liste->viewport()->mapTo(hval, zeile.center()));
+        };
+        // Where it opens while that is clear.
+        zeiger_auf_die_zeile();
+        QPointer<QWidget> bios = offenes(fenster::bios_im_system);
+        QVERIFY(bios && bios->isVisible());
+        ruhen();
+        const QRect daneben = rahmen_mindestens(bios), h = rahmen_mindestens(hval);
+        QVERIFY2(daneben.top() <= mitte && daneben.bottom() >= mitte, qPrintable(text(daneben)));
+        QTest::mouseMove(hval->windowHandle(), hval->tl_wertv_ucc_ges_wert->mapTo(hval, QPoint(5, 5)));
+        QTRY_VERIFY(!offenes(fenster::bios_im_system));
+        // The player puts "Fällige Missionen" there, level with the row.
+        const auto satz = Grund_funktionen::cl_fenster_daten.at(fenster_nummer::startanzeige_faellige_missionen);
+        satz->vom_spieler |= k_platz_vom_spieler;
+        Seitenfenster::zeige(fenster::faellige_missionen);
+        QPointer<QWidget> faellige = offenes(fenster::faellige_missionen);
+        QVERIFY(faellige && QTest::qWaitForWindowExposed(faellige));
+        ruhen();
+        const QPoint innen = faellige->geometry().topLeft() - rahmen_mindestens(faellige).topLeft();
+        const QSize f = rahmen_mindestens(faellige).size();
+        const QPoint dort = QPoint(daneben.right() + 1 - f.width(), mitte - f.height() / 2) + innen;
+        faellige->windowHandle()->setPosition(dort);
+        QTRY_COMPARE(faellige->geometry().topLeft(), dort);
+        ruhen();
+        zeiger_auf_die_zeile();
+        bios = offenes(fenster::bios_im_system);
+        QVERIFY(bios && bios->isVisible());
+        ruhen();
+        const QRect abseits = rahmen_mindestens(bios);
+        QVERIFY2(abseits != daneben && !abseits.intersects(rahmen_mindestens(faellige)) && rahmen_mindestens(hval) == h,
+                 qPrintable(QStringLiteral("Bio-Daten im System %1 neben der Zeile oder über Fällige Missionen %2, oder Interessante Planeten "
+                                           "nicht mehr bei %3: der Fall wird nicht geprüft")
+                                .arg(text(abseits), text(rahmen_mindestens(faellige)), text(h))));
+        // Dragged away to the screen's top left corner: the place beside the row is clear again.
+        const QPoint weg = QGuiApplication::primaryScreen()->availableGeometry().topLeft() + innen;
+        faellige->windowHandle()->setPosition(weg);
+        QTRY_COMPARE(faellige->geometry().topLeft(), weg);
+        ruhen();
+        QVERIFY(bios && bios->isVisible());
+        QVERIFY2(rahmen_mindestens(bios) == daneben,
+                 qPrintable(QStringLiteral("Bio-Daten im System bei %1, nicht neben der Zeile bei %2 (zuvor bei %3, Fällige Missionen %4)")
+                                .arg(text(rahmen_mindestens(bios)), text(daneben), text(abseits), text(rahmen_mindestens(faellige)))));
+    }
+
     // "Bio-Daten im System" beside the row pointed at, and in one turn of the event loop the
     // compass opens, and "Bio-Daten auf Planet" with its own place over it: the compass's layout,
     // which comes first, finds the planet's window where its opening put it, before its own

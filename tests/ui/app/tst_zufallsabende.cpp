@@ -172,6 +172,7 @@ constexpr fester_abend k_feste_abende[] = {
     {"1280x720 9 pt Titelschrift 10 pt", 453364103u, 14},
     {"1280x720 9 pt Titelschrift 10 pt", 2103590003u, 15},
     {"1280x720 9 pt Titelschrift 10 pt", 2222605698u, 22},
+    {"1280x720 9 pt Titelschrift 10 pt", 3542044136u, 12},
     {"1280x720 9 pt Titelschrift 10 pt", 3619570630u, 20},
     {"1280x720 Desktop 10", 1104603613u, 19},
     {"1280x720 Desktop 10", 1116450119u, 24},
@@ -207,6 +208,7 @@ constexpr fester_abend k_feste_abende[] = {
     {"1280x800 Desktop 10", 2707269511u, 17},
     {"1280x800 Desktop 10", 2753819232u, 16},
     {"1280x800 Desktop 10", 2821370327u, 13},
+    {"1280x800 Desktop 10", 3461958524u, 21},
     {"1280x800 Desktop 11", 205861000u, 17},
     {"1280x800 Desktop 11", 1828136582u, 20},
     {"1280x800 Desktop 11", 1831225962u, 17},
@@ -1392,7 +1394,10 @@ private:
             m_heim.clear();
         const QList<stand> jetzt = m_a.staende();
         const QList<teil> frei_halten = m_a.alles_frei_zu_haltende();
-        const QList<teil> menue = m_a.bedienelemente();
+        // The controls of the windows of the menu on every page: turning a page there moves no
+        // window, so a window that would cover one on a page not showing has no clear place to
+        // go back to while that window is open.
+        const QList<teil> menue = m_a.bedienelemente(false, true);
         const abend::abend_blick b{m_a.zelle(), schritt, m_a.frei(), jetzt, frei_halten, menue, titel(), reihen_raum()};
         m_a.fehler += abend::heim_befunde(b) + abend::reihen_befunde(b) + abend::titel_befunde(b);
         hoehen_pruefen(schritt);
