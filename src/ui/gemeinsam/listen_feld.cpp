@@ -442,6 +442,48 @@ int listen_feld::einzug(int tiefe) const
     return (tiefe + (rootIsDecorated() ? 1 : 0)) * indentation();
 }
 
+// Where the headings wrap, the columns' widths set the header's height, which sets whether the
+// vertical scroll bar shows, which sets the viewport's width and so the widths again: a room whose
+// widths brought the scroll bar and a room whose widths took it away again flipped for ever, the
+// window thread doing nothing else. A room back at the one before it within a moment while the
+// list kept its size is such a flip: the columns then keep the narrower room's widths, with which
+// the scroll bar stays as it is, until the list's size changes or a while has passed.
+int listen_feld::spalten_raum()
+{
+    // A flip comes back within the same round of events; a scroll bar that comes with new rows
+    // and goes with the next system's comes seconds apart. A held room is let go a while after,
+    // where the viewport has another width: should it flip again, it is held again at once.
+    constexpr qint64 k_flip_ms = 250;
+    constexpr qint64 k_halten_ms = 1000;
+    const int jetzt = viewport()->width();
+    raum_verlauf& r = m_raum;
+    const bool neu = size() != r.bei || !r.seit.isValid()
+                     || r.seit.elapsed() > (r.fest > 0 ? k_halten_ms : k_flip_ms);
+    if (r.fest > 0 && !neu)
+        return std::min(jetzt, r.fest);
+    if (neu && (r.fest < 0 || jetzt != r.fest)) {
+        r.bei = size();
+        r.vorher = -1;
+        r.zuletzt = jetzt;
+        r.fest = -1;
+        r.seit.start();
+        return jetzt;
+    }
+    if (r.fest > 0)
+        return std::min(jetzt, r.fest);
+    if (jetzt != r.zuletzt) {
+        if (jetzt == r.vorher) {
+            r.fest = std::min(jetzt, r.zuletzt);
+            r.seit.start();
+            return r.fest;
+        }
+        r.vorher = r.zuletzt;
+        r.zuletzt = jetzt;
+        r.seit.start();
+    }
+    return jetzt;
+}
+
 void listen_feld::breiten_anwenden()
 {
     if (!model())
@@ -461,7 +503,7 @@ void listen_feld::breiten_anwenden()
             }
             bedarf.append(b);
         }
-        QList<int> breiten = anteils_breiten(m_anteils.anteile, spalten, viewport()->width(), bedarf, m_anteils.gebend);
+        QList<int> breiten = anteils_breiten(m_anteils.anteile, spalten, spalten_raum(), bedarf, m_anteils.gebend);
         // Where a column's share leaves it less than its need (a column that gives way, what its
         // pattern stands for; one that gives way down to "..", its heading), it takes that room
         // from what the others have above their own need: first from those that do not give way,
@@ -531,7 +573,7 @@ void listen_feld::breiten_anwenden()
             vorrang[it.key()] = it.value() + 2 * rand + 2;
     const bool rollt = horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff;
     const QString angabe = m_breiten_gemessen ? m_breiten : skalierte_breiten_angabe(m_breiten);
-    const QList<int> breiten = spalten_breiten(angabe, spalten, viewport()->width(), mindestens, zeilen_bedarf, rollt, vorrang);
+    const QList<int> breiten = spalten_breiten(angabe, spalten, spalten_raum(), mindestens, zeilen_bedarf, rollt, vorrang);
     for (int i = 0; i < spalten; ++i)
         header()->resizeSection(i, breiten.value(i));
     // Wrapped headings need as many lines as their new widths give them.

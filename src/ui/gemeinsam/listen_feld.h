@@ -11,6 +11,7 @@
 
 #include <QHash>
 #include <QSet>
+#include <QElapsedTimer>
 #include <QTreeView>
 
 #include <functional>
@@ -164,6 +165,8 @@ protected:
 
 private:
     void breiten_anwenden();
+    // The room the columns are laid out in: the viewport's width, held where it flips (see there).
+    int spalten_raum();
     void betraege_geaendert();
     void betrags_daten_geaendert(const QModelIndex& oben_links, const QModelIndex& unten_rechts, const QList<int>& rollen);
     // The widest text of each amount column among all rows, in pixels of the list's font.
@@ -198,4 +201,13 @@ private:
         QList<int> bis_auf_punkte;
     };
     anteils_regel m_anteils;
+    // The viewport's widths the columns were last laid out in, and the list's size then.
+    struct raum_verlauf {
+        QSize bei;
+        int zuletzt = -1;
+        int vorher = -1;
+        int fest = -1;
+        QElapsedTimer seit;
+    };
+    raum_verlauf m_raum;
 };

@@ -241,6 +241,7 @@ constexpr fester_abend k_feste_abende[] = {
     {"1366x768 Cantarell 11 pt", 2300894803u, 22},
     {"1366x768 Cantarell 11 pt", 2380049439u, 17},
     {"1366x768 Cantarell 11 pt", 2944582289u, 17},
+    {"1366x768 Cantarell 11 pt", 3544519208u, 23},
     {"1366x768 Cantarell 11 pt", 3897524178u, 13},
     {"1366x768 Desktop 10", 63487639u, 18},
     {"1366x768 Desktop 10", 292060416u, 24},
