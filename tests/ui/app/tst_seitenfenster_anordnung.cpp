@@ -102,6 +102,31 @@ void wie_beim_start()
     Korvane::lege_massstab_fest(QGuiApplication::primaryScreen()->availableGeometry().size());
 }
 
+// The events that come in now handled, a few turns over, as the windows' layout waits for them.
+void ruhen()
+{
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+}
+
+// The evening's state with the main window and "Interessante Planeten" shown, its planets' bio
+// list filled and the windows at rest; null where a window does not show.
+HighValExplorer* hval_mit_bio_planeten()
+{
+    wie_beim_start();
+    anordnung::spielstand_des_abends();
+    QPointer<Haupt_fenster> haupt = anordnung::haupt_fenster_zeigen(true);
+    if (!QTest::qWaitForWindowExposed(haupt))
+        return nullptr;
+    Seitenfenster::zeige(fenster::hval_explorer);
+    auto* hval = HighValExplorer::wenn_offen();
+    if (!hval || !QTest::qWaitForWindowExposed(hval))
+        return nullptr;
+    hval->fuelle({}, anordnung::bio_planeten());
+    ruhen();
+    return hval;
+}
+
 // The row `tag` of test function `funktion` on its screen `schirm`, from the run of this program
 // on that screen with all that screen's rows (made at the first of them).
 bool auf_anderem_schirm(QSize schirm, const QString& funktion, const QString& tag, const QStringList& tags)
@@ -925,19 +950,8 @@ private slots:
     void bios_zurueck_neben_die_zeile()
     {
         schirm_dienste dienste;
-        wie_beim_start();
-        anordnung::spielstand_des_abends();
-        QPointer<Haupt_fenster> haupt = anordnung::haupt_fenster_zeigen(true);
-        QVERIFY(QTest::qWaitForWindowExposed(haupt));
-        const auto ruhen = [] {
-            for (int i = 0; i < 5; ++i)
-                QCoreApplication::processEvents();
-        };
-        Seitenfenster::zeige(fenster::hval_explorer);
-        auto* hval = HighValExplorer::wenn_offen();
-        QVERIFY(hval && QTest::qWaitForWindowExposed(hval));
-        hval->fuelle({}, anordnung::bio_planeten());
-        ruhen();
+        HighValExplorer* hval = hval_mit_bio_planeten();
+        QVERIFY(hval);
         const listen_feld* liste = hval->lb_bio_signale;
         const QRect zeile = liste->visualRect(hval->modell_bio()->index(1, 0));
         const int mitte = liste->viewport()->mapToGlobal(zeile.center()).y();
@@ -995,19 +1009,8 @@ private slots:
     void vor_der_eigenen_anordnung_kein_platz_machen()
     {
         schirm_dienste dienste;
-        wie_beim_start();
-        anordnung::spielstand_des_abends();
-        QPointer<Haupt_fenster> haupt = anordnung::haupt_fenster_zeigen(true);
-        QVERIFY(QTest::qWaitForWindowExposed(haupt));
-        const auto ruhen = [] {
-            for (int i = 0; i < 5; ++i)
-                QCoreApplication::processEvents();
-        };
-        Seitenfenster::zeige(fenster::hval_explorer);
-        auto* hval = HighValExplorer::wenn_offen();
-        QVERIFY(hval && QTest::qWaitForWindowExposed(hval));
-        hval->fuelle({}, anordnung::bio_planeten());
-        ruhen();
+        HighValExplorer* hval = hval_mit_bio_planeten();
+        QVERIFY(hval);
         const listen_feld* liste = hval->lb_bio_signale;
         QTest::mouseMove(hval->windowHandle(), hval->tl_wertv_ucc_ges_wert->mapTo(hval, QPoint(5, 5)));
         QTest::mouseMove(hval->windowHandle(), liste->viewport()->mapTo(hval, liste->visualRect(hval->modell_bio()->index(1, 0)).center()));
