@@ -342,11 +342,20 @@ void listen_feld::setModel(QAbstractItemModel* modell)
     if (model() && model() != m_entwurf)
         disconnect(model(), &QAbstractItemModel::modelReset, this, &listen_feld::breiten_anwenden);
     if (model()) {
+        disconnect(model(), &QAbstractItemModel::modelReset, this, &listen_feld::raum_vergessen);
+        disconnect(model(), &QAbstractItemModel::rowsInserted, this, &listen_feld::raum_vergessen);
+        disconnect(model(), &QAbstractItemModel::rowsRemoved, this, &listen_feld::raum_vergessen);
         disconnect(model(), &QAbstractItemModel::rowsInserted, this, &listen_feld::betraege_geaendert);
         disconnect(model(), &QAbstractItemModel::rowsRemoved, this, &listen_feld::betraege_geaendert);
         disconnect(model(), &QAbstractItemModel::dataChanged, this, &listen_feld::betrags_daten_geaendert);
     }
     QTreeView::setModel(modell ? modell : m_entwurf);
+    // Rows that come or go bring or take the scroll bar for a reason: the room's history starts
+    // anew, before the widths are laid out for them.
+    raum_vergessen();
+    connect(model(), &QAbstractItemModel::modelReset, this, &listen_feld::raum_vergessen, Qt::UniqueConnection);
+    connect(model(), &QAbstractItemModel::rowsInserted, this, &listen_feld::raum_vergessen, Qt::UniqueConnection);
+    connect(model(), &QAbstractItemModel::rowsRemoved, this, &listen_feld::raum_vergessen, Qt::UniqueConnection);
     // A reset may bring other columns (a database table's): they take their widths again.
     if (model() != m_entwurf)
         connect(model(), &QAbstractItemModel::modelReset, this, &listen_feld::breiten_anwenden, Qt::UniqueConnection);
@@ -442,16 +451,19 @@ int listen_feld::einzug(int tiefe) const
     return (tiefe + (rootIsDecorated() ? 1 : 0)) * indentation();
 }
 
+void listen_feld::raum_vergessen() { m_raum = {}; }
+
 // Where the headings wrap, the columns' widths set the header's height, which sets whether the
 // vertical scroll bar shows, which sets the viewport's width and so the widths again: a room whose
 // widths brought the scroll bar and a room whose widths took it away again flipped for ever, the
 // window thread doing nothing else. A room back at the one before it within a moment while the
-// list kept its size is such a flip: the columns then keep the narrower room's widths, with which
-// the scroll bar stays as it is, until the list's size changes or a while has passed.
+// list kept its size and its rows is such a flip: the columns then keep the narrower room's
+// widths, with which the scroll bar stays as it is, until the list's size or rows change or a
+// while has passed.
 int listen_feld::spalten_raum()
 {
-    // A flip comes back within the same round of events; a scroll bar that comes with new rows
-    // and goes with the next system's comes seconds apart. A held room is let go a while after,
+    // A flip comes back within the same round of events; a scroll bar that comes and goes with
+    // rows starts the history anew (`raum_vergessen`). A held room is let go a while after,
     // where the viewport has another width: should it flip again, it is held again at once.
     constexpr qint64 k_flip_ms = 250;
     constexpr qint64 k_halten_ms = 1000;

@@ -167,6 +167,7 @@ private:
     void breiten_anwenden();
     // The room the columns are laid out in: the viewport's width, held where it flips (see there).
     int spalten_raum();
+    void raum_vergessen();
     void betraege_geaendert();
     void betrags_daten_geaendert(const QModelIndex& oben_links, const QModelIndex& unten_rechts, const QList<int>& rollen);
     // The widest text of each amount column among all rows, in pixels of the list's font.
