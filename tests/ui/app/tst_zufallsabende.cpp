@@ -1079,8 +1079,11 @@ private:
                           // Where the list moved while the pointer went there (a window that
                           // moved so is told by the checks of how the windows went), the pointer
                           // rests off the row.
-                          if (zu_sehen && spielabend::bio_zeile(hval.data(), zeile) == r)
+                          if (zu_sehen && spielabend::bio_zeile(hval.data(), zeile) == r) {
                               e.bios_neben_der_zeile(schritt, r);
+                              m_gezeigte_zeile = r;
+                              m_liste_bei = e.staende().value(k_hval).rahmen;
+                          }
                       });
             return;
         }
@@ -1267,6 +1270,17 @@ private:
                 }
             } else if (i != k_bios) {
                 l[i].heim = m_heim.value(i);
+            } else if (const QRect b = l[i].rahmen; !b.isEmpty() && !m_gezeigte_zeile.isEmpty() && l.value(k_hval).rahmen == m_liste_bei) {
+                // Level with the row last pointed at, beside "Interessante Planeten" where it stood
+                // then, the system's bio window is where it belongs: a move there is its way back
+                // once another window has left that place.
+                constexpr int k_naehe = 40;
+                const QRect& h = m_liste_bei;
+                const int mitte = m_gezeigte_zeile.center().y();
+                const bool links = b.right() < h.left() && h.left() - b.right() <= k_naehe;
+                const bool rechts = b.left() > h.right() && b.left() - h.right() <= k_naehe;
+                if ((links || rechts) && b.top() <= mitte && b.bottom() >= mitte)
+                    l[i].heim = b;
             }
         }
     }
@@ -1449,6 +1463,9 @@ private:
     QHash<int, QPoint> m_reihe;
     QRect m_haupt_zuletzt;
     QPoint m_zeiger;
+    // The bio row the pointer last rested on with the bio window open, and the frame of
+    // "Interessante Planeten" then.
+    QRect m_gezeigte_zeile, m_liste_bei;
     int m_naechstes_system = 0;
     int m_offen = 0;
     int m_schritte = 0;
