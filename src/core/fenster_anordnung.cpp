@@ -265,10 +265,6 @@ std::optional<wachs_platz> beim_wachsen(const QRect& alt, const QRect& eigen, co
     // The places of the frame at its new size that keep one of its corners where it was.
     const QList<QPoint> anker{alt.topLeft(), QPoint(alt.right() + 1 - g.width(), alt.top()), QPoint(alt.left(), alt.bottom() + 1 - g.height()),
                               QPoint(alt.right() + 1 - g.width(), alt.bottom() + 1 - g.height())};
-    const int weite = std::max(g.width(), g.height());
-    const auto in_reichweite = [&](QPoint p) {
-        return std::any_of(anker.begin(), anker.end(), [&](QPoint a) { return weg(p, a) <= weite; });
-    };
     QList<QRect> ecken;
     for (const QPoint a : anker)
         ecken << im_raum(QRect(a, g), raum);
@@ -310,7 +306,7 @@ std::optional<wachs_platz> beim_wachsen(const QRect& alt, const QRect& eigen, co
             if (schwer_bei(e, *h) >= grenze)
                 return wachs_platz{e.topLeft()};
         for (int so = grenze; so >= tiefste; --so)
-            if (const std::optional<QPoint> p = naechster_platz(g, von, raum, *h, art(so)); p && in_reichweite(*p))
+            if (const std::optional<QPoint> p = naechster_platz(g, von, raum, *h, art(so)); p && in_reichweite(alt, g, *p))
                 return wachs_platz{*p};
     }
     for (int so = int(art::bedienelement); so >= tiefste; --so)
