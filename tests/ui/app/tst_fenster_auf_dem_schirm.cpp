@@ -247,6 +247,24 @@ pid_t fenstermanager()
     return gleich < 0 ? 0 : pid_t(antwort.mid(gleich + 1).trimmed().toLongLong());
 }
 
+// Stops the window manager for at most `ms`. The one who lets it run again is a process of its own,
+// not this program's event loop: openbox stopped while it holds the X server (it does while it
+// frames a window) leaves every other client waiting in its next round trip, this program
+// included, so a timer here never fires; and a test that dies meanwhile would leave the window
+// manager stopped for every test after it on this display.
+bool fenstermanager_anhalten(pid_t wm, int ms)
+{
+    if (::kill(wm, SIGSTOP) != 0)
+        return false;
+    const QString schlaf = QString::number(ms / 1000.0, 'f', 3);
+    if (QProcess::startDetached(QStringLiteral("setsid"),
+                                {QStringLiteral("sh"), QStringLiteral("-c"),
+                                 QStringLiteral("sleep %1; kill -CONT %2").arg(schlaf).arg(wm)}))
+        return true;
+    ::kill(wm, SIGCONT);
+    return false;
+}
+
 QString lage_text(const QRect& r) { return QStringLiteral("%1,%2 %3x%4").arg(r.left()).arg(r.top()).arg(r.width()).arg(r.height()); }
 
 // The frame where the widget says the window stands: its place and size with the frame its native
@@ -565,7 +583,7 @@ private slots:
         QVERIFY2(wm > 0, "Kein openbox auf dieser Anzeige (_OPENBOX_PID)");
         const auto weiter = qScopeGuard([wm] { ::kill(wm, SIGCONT); });
 
-        QVERIFY(::kill(wm, SIGSTOP) == 0);
+        QVERIFY(fenstermanager_anhalten(wm, spaet_ms));
         QPointer<QWidget> w = oeffne();
         QVERIFY2(w && w->isVisible(), qPrintable(name));
         gemeldete_plaetze gemeldet(w->windowHandle());
@@ -611,13 +629,8 @@ private slots:
         QVERIFY2(QTest::qWaitFor([&] { return gemeldet.plaetze.contains(QPoint(0, 0)) || in_der_ecke_beim_server(); },
                                  k_fenster_warte_ms),
                  "Der Fenstermanager legt das Fenster nicht an seinen eigenen Platz");
-        QTimer wieder_wach;
-        if (stumm_ms > 0) {
-            wieder_wach.setSingleShot(true);
-            connect(&wieder_wach, &QTimer::timeout, [wm] { ::kill(wm, SIGCONT); });
-            QVERIFY(::kill(wm, SIGSTOP) == 0);
-            wieder_wach.start(stumm_ms);
-        }
+        if (stumm_ms > 0)
+            QVERIFY(fenstermanager_anhalten(wm, stumm_ms));
         const auto befund = [&] {
             QStringList t;
             for (QPoint p : std::as_const(gemeldet.plaetze))
