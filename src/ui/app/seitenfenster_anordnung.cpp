@@ -1253,6 +1253,16 @@ void eingeklemmte_befreien()
     heimkehren();
 }
 
+// Another window has gone or shrunk: the room it leaves may be where one that shrank over a page's
+// tab strip, and kept its corner there for want of room, now finds a place clear of it. The corner
+// kept holds while the room around it stays as it was, not for good.
+void behalten_aufheben(const QWidget* ausser)
+{
+    for (const fenster f : k_teilnehmer)
+        if (QWidget* o = offenes_fenster(f); o && o != ausser)
+            o->setProperty(k_ueber_reiter_behalten, QVariant());
+}
+
 // The windows the program placed, laid out anew beside the main window where it stands now, in
 // the order they were laid out; the player's stay.
 void neben_dem_hauptfenster_neu()
@@ -1575,6 +1585,7 @@ bool wache::eventFilter(QObject* ziel, QEvent* ereignis)
     // over another or over what must stay free, once it has gone.
     if (t == QEvent::Close) {
         zuletzt_merken(w, *f);
+        behalten_aufheben(w);
         if (in_der_oberen_reihe(*f) && ist_gerahmt(w) && qApp) {
             const QMargins m = rand_um(w->geometry(), rahmen_von(w));
             qApp->setProperty(reihen_rand_name(*f), QVariantList{m.left(), m.top(), m.right(), m.bottom()});
@@ -1693,6 +1704,8 @@ void anordnen(QWidget* w)
         if (vorher == geometrie_von(w))
             return;
         if (vorher.size() != groesse_von(w)) {
+            if (const QSize jetzt = groesse_von(w); jetzt.width() <= vorher.width() && jetzt.height() <= vorher.height())
+                behalten_aufheben(w);
             if (wachsen(w, *f, vorher)) {
                 heim_merken(w, *f);
                 eingeklemmte_befreien();

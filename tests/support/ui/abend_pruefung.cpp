@@ -230,7 +230,15 @@ QStringList wege_befunde(const schritt_lage& s)
         // Changed its size: it stays by where it stood.
         const int weg = ecken_weg(v.rahmen, a.rahmen);
         const bool kleiner = a.rahmen.width() <= v.rahmen.width() && a.rahmen.height() <= v.rahmen.height();
-        if (kleiner && weg > 0) {
+        // One that stood over what must stay free or over a tab strip, for want of room, leaves
+        // its corner for a place clear of them once the step has left one (another went): that is
+        // the way off them, not a leap.
+        const auto ueber_teilen = [&](const QRect& r) {
+            const QList<teil> teile = s.frei_halten + s.reiter + s.verborgen_frei;
+            return std::any_of(teile.begin(), teile.end(), [&](const teil& t) { return r.intersects(t.rahmen); });
+        };
+        const bool befreit = ueber_teilen(v.rahmen) && !ueber_teilen(a.rahmen);
+        if (kleiner && weg > 0 && !befreit) {
             melde(QStringLiteral("%1 von %2 auf %3 geschrumpft, ohne eine Ecke zu behalten").arg(a.name, text(v.rahmen), text(a.rahmen)));
             continue;
         }

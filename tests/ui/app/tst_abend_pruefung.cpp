@@ -218,6 +218,30 @@ private slots:
                        {fenster("A", nachher, QRect(100, 100, 200, 100))}, k_frei_halten, false};
         QCOMPARE(wege_befunde(s).size(), befund ? 1 : 0);
     }
+
+    // A window that shrank keeps a corner where it stood; one that stood over what must stay free
+    // (for want of room) may leave it for a place clear of that, once the step has left one.
+    void geschrumpft_mit_grund_data()
+    {
+        QTest::addColumn<QRect>("vorher");
+        QTest::addColumn<QRect>("nachher");
+        QTest::addColumn<bool>("befund");
+        const QRect frei(100, 100, 200, 150), ueber(300, 250, 200, 150);
+        QTest::newRow("an einer Ecke") << frei << QRect(100, 100, 200, 120) << false;
+        QTest::newRow("ohne Ecke") << frei << QRect(120, 100, 200, 120) << true;
+        QTest::newRow("von der Titelleiste an einen freien Platz") << ueber << QRect(360, 400, 200, 120) << false;
+        QTest::newRow("von der Titelleiste ohne Ecke wieder darüber") << ueber << QRect(320, 210, 200, 120) << true;
+    }
+    void geschrumpft_mit_grund()
+    {
+        QFETCH(QRect, vorher);
+        QFETCH(QRect, nachher);
+        QFETCH(bool, befund);
+        schritt_lage s{QStringLiteral("Zelle"), QStringLiteral("1 Schritt"), k_schirm, {fenster("A", vorher)}, {fenster("A", nachher)},
+                       k_frei_halten, false};
+        const QStringList b = wege_befunde(s);
+        QVERIFY2(b.size() == (befund ? 1 : 0), qPrintable(b.join(u'\n')));
+    }
 };
 
 QTEST_GUILESS_MAIN(tst_abend_pruefung)

@@ -234,6 +234,7 @@ constexpr fester_abend k_feste_abende[] = {
     {"1280x800 Noto Sans 11 pt", 39902851u, 9},
     {"1280x800 Noto Sans 11 pt", 1170763991u, 22},
     {"1280x800 Noto Sans 11 pt", 1574607288u, 11},
+    {"1280x800 Noto Sans 11 pt", 3424174735u, 24},
     {"1366x768 9 pt", 581195339u, 19},
     {"1366x768 Cantarell 10 pt", 3046651317u, 22},
     {"1366x768 Cantarell 10 pt", 4256389853u, 21},
