@@ -1221,11 +1221,15 @@ void eingeklemmte_befreien()
     // own layout, which comes after and finds it its own place: none is stuck under it there. So
     // does one that has just grown or shrunk where it stood: its own layout keeps it within its
     // reach; freed from here first, it would go to the nearest place as clear as the screen
-    // allows, however far.
+    // allows, however far. One whose layout is due only for the size a layout just gave it stands
+    // where that put it, and its own layout will find nothing to do: it weighs as it stands (the
+    // system's bio window, made lower to fit beside its row, else had another freed onto it).
     QSet<const QWidget*> ungelegt;
     for (const fenster f : k_teilnehmer)
         if (const QWidget* o = offenes_fenster(f);
-            o && o->isVisible() && (!gelegt(o) || o->property(k_anordnen_vorgemerkt).toBool()) && !vom_spieler_gelegt(o, satz_von(f)))
+            o && o->isVisible()
+            && (!gelegt(o) || (o->property(k_anordnen_vorgemerkt).toBool() && o->property(k_angeordnet).toRect() != geometrie_von(o)))
+            && !vom_spieler_gelegt(o, satz_von(f)))
             ungelegt.insert(o);
     for (const fenster f : k_teilnehmer) {
         QWidget* o = offenes_fenster(f);
