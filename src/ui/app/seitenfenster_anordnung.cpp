@@ -40,6 +40,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QSet>
+#include <QTime>
 #include <QSlider>
 #include <QStackedWidget>
 #include <QTextEdit>
@@ -50,6 +51,7 @@
 #include <cmath>
 #include <functional>
 #include <optional>
+#include <source_location>
 #include <span>
 #include <utility>
 
@@ -874,11 +876,36 @@ std::optional<ziel> ziel_fuer(const QWidget* w, fenster f, const QHash<const QWi
 // was last placed: the row it was placed for.
 constexpr const char* k_fuer_die_zeile = "korvane_anordnung_fuer_die_zeile";
 
+// The trail of the places a window was given or reported (`verlauf`), a few of the last.
+constexpr const char* k_verlauf = "korvane_anordnung_verlauf";
+constexpr qsizetype k_hoechstens_im_verlauf = 8;
+
+void im_verlauf(QWidget* w, QString was)
+{
+    QStringList l = w->property(k_verlauf).toStringList();
+    l << QStringLiteral("%1 %2").arg(QTime::currentTime().toString(QStringLiteral("HH:mm:ss.zzz")), was);
+    while (l.size() > k_hoechstens_im_verlauf)
+        l.removeFirst();
+    w->setProperty(k_verlauf, l);
+}
+
+QString lage_text(const QRect& r) { return QStringLiteral("%1,%2 %3x%4").arg(r.left()).arg(r.top()).arg(r.width()).arg(r.height()); }
+
+// The function of the layout that gave a place, without its signature's noise.
+QString schritt_name(const std::source_location& wo)
+{
+    QString n = QString::fromLatin1(wo.function_name());
+    n = n.left(n.indexOf(u'('));
+    return n.mid(n.lastIndexOf(u':') + 1).section(u' ', -1);
+}
+
 // `w` at `platz` with the size `groesse`, else with the size the layout reckoned with: never with
 // one an answer of the window system has brought back for a moment.
-void setze_platz(QWidget* w, QPoint platz, QSize groesse = {})
+void setze_platz(QWidget* w, QPoint platz, QSize groesse = {}, const std::source_location wo = std::source_location::current())
 {
     const QSize soll = groesse.isValid() ? groesse : groesse_von(w);
+    if (soll != w->size() || platz != w->geometry().topLeft())
+        im_verlauf(w, QStringLiteral("%1: %2 -> %3").arg(schritt_name(wo), lage_text(w->geometry()), lage_text(QRect(platz, soll))));
     if (teilnehmer_von(w) == fenster::bios_im_system)
         if (const HighValExplorer* hval = HighValExplorer::wenn_offen(); hval && hval->isVisible())
             w->setProperty(k_fuer_die_zeile, hval->zeile_unter_zeiger().center().y());
@@ -1606,6 +1633,7 @@ bool wache::eventFilter(QObject* ziel, QEvent* ereignis)
                 einmal_danach(w, k_platz_machen_vorgemerkt, [](QWidget* s) { platz_machen_fuer(s); });
             return false;
         }
+        im_verlauf(w, QStringLiteral("Fenstersystem: %1").arg(lage_text(w->geometry())));
         // A place the window system brings that the program never gave: the player's. The
         // windows the program placed make room for it. Not one the window's hold gives back: a
         // window manager that answers late reports the window's fresh frame at the screen's
@@ -1733,6 +1761,8 @@ void anordnen(QWidget* w)
     heim_merken(w, *f);
     eingeklemmte_befreien();
 }
+
+QStringList verlauf(const QWidget* w) { return w ? w->property(k_verlauf).toStringList() : QStringList(); }
 
 void einrichten()
 {

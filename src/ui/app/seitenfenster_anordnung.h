@@ -18,6 +18,7 @@
 #include "core/fenster_anordnung.h"
 
 #include <QList>
+#include <QStringList>
 
 class QWidget;
 
@@ -38,5 +39,9 @@ QRect rahmen_von(const QWidget* w);
 // the about window while open), on all their pages: what a window over the game keeps clear of
 // where it can, after the main window's own controls.
 QList<fenster_anordnung::hindernis> menue_hindernisse(const QWidget* haupt);
+// The last places `w` was given or reported, newest last: the step of the layout that gave each
+// (or "Fenstersystem" for one the window system reported), where the window stood and where it
+// went, with the time. A window found where it should not be names what put it there.
+QStringList verlauf(const QWidget* w);
 
 }

@@ -3,6 +3,7 @@
 #include "support/ui/fenster_warten.h"
 #include "support/ui/rahmen_platz.h"
 #include "support/ui/x_werkzeug.h"
+#include "ui/app/seitenfenster_anordnung.h"
 #include "ui/app/seitenfenster_register.h"
 #include "ui/einstellungen/einstellungs_fenster.h"
 #include "ui/erkundung/hval_fenster.h"
@@ -241,6 +242,7 @@ void spielabend::zur_ruhe(const QString& schritt)
 void spielabend::schritt(const QString& name, const std::function<void()>& tun, const pruefung& pruefe)
 {
     qInfo().noquote() << QStringLiteral("%1: Schritt „%2“").arg(m_zelle, name);
+    const qsizetype fehler_vorher = fehler.size();
     const QList<stand> vorher = staende();
     const QRect haupt_vorher = x_rahmen_von(haupt);
     tun();
@@ -264,6 +266,14 @@ void spielabend::schritt(const QString& name, const std::function<void()>& tun, 
         pruefe(name, vorher);
     for (const pruefung& p : std::as_const(m_immer))
         p(name, vorher);
+    // What put each window a finding names where it stands: the places the layout gave it and
+    // the window system reported, which a failure seen once in a long run may not show again.
+    for (int i = 0; i < k_abend_fenster_zahl && fehler.size() > fehler_vorher; ++i) {
+        const QString fenster = QString::fromUtf8(k_abend_fenster[i].name);
+        if (std::any_of(fehler.cbegin() + fehler_vorher, fehler.cend(), [&](const QString& f) { return f.contains(fenster); }))
+            if (const QStringList v = seitenfenster_anordnung::verlauf(fenster_von(i)); !v.isEmpty())
+                qWarning().noquote() << QStringLiteral("%1: Schritt „%2“: Verlauf von %3: %4").arg(m_zelle, name, fenster, v.join(QStringLiteral(" | ")));
+    }
     bild(name);
 }
 
