@@ -1451,6 +1451,65 @@ private slots:
         QCOMPARE(waren->geometry().topLeft(), waren_platz);
     }
 
+    // The player's window closed and opened again where he put it (a rebuild does so with
+    // "Interessante Planeten"): the window that made room for it went back to its own place
+    // meanwhile, and makes room again where it stood a moment ago, not at another place.
+    void platz_machen_wie_vorher_nach_dem_wiederoeffnen()
+    {
+        schirm_dienste dienste;
+        wie_beim_start();
+        anordnung::spielstand_des_abends();
+        QPointer<Haupt_fenster> haupt = anordnung::haupt_fenster_zeigen(true);
+        QVERIFY(QTest::qWaitForWindowExposed(haupt));
+        const auto ruhen = [] {
+            for (int i = 0; i < 5; ++i)
+                QCoreApplication::processEvents();
+        };
+        Seitenfenster::zeige(fenster::faellige_missionen);
+        QPointer<QWidget> faellige = offenes(fenster::faellige_missionen);
+        QVERIFY(faellige);
+        ruhen();
+        const QPoint platz = faellige->geometry().topLeft();
+        const auto satz = Grund_funktionen::cl_fenster_daten.at(fenster_nummer::high_val_explorer);
+        satz->vom_spieler |= k_platz_vom_spieler;
+        Seitenfenster::zeige(fenster::hval_explorer);
+        QPointer<QWidget> hval = offenes(fenster::hval_explorer);
+        QVERIFY(hval && QTest::qWaitForWindowExposed(hval));
+        ruhen();
+        // Dragged by the player onto the missions due, which make room.
+        const QPoint darauf = faellige->geometry().topLeft() + QPoint(40, 10);
+        hval->windowHandle()->setPosition(darauf);
+        QTRY_COMPARE(hval->geometry().topLeft(), darauf);
+        ruhen();
+        const QPoint beiseite = faellige->geometry().topLeft();
+        QVERIFY2(beiseite != platz && !rahmen_mindestens(faellige).intersects(rahmen_mindestens(hval)),
+                 qPrintable(QStringLiteral("Fällige Missionen (%1) machen Interessante Planeten (%2) keinen Platz")
+                                .arg(text(rahmen_mindestens(faellige)), text(rahmen_mindestens(hval)))));
+        // He turns to the data page, where the rebuild is, and starts it.
+        auto* leiste = haupt->findChild<segment_knopf*>(QStringLiteral("tp_main_tab_sb"));
+        QVERIFY(leiste && leiste->anzahl() > 5);
+        QPushButton* daten = leiste->segment(5);
+        QTest::mouseClick(daten, Qt::LeftButton, {}, daten->rect().center());
+        QTRY_COMPARE(leiste->gewaehlt(), 5);
+        ruhen();
+        QCOMPARE(faellige->geometry().topLeft(), beiseite);
+        Seitenfenster::schliesse_wenn_offen(fenster::hval_explorer);
+        QTRY_VERIFY(!offenes(fenster::hval_explorer));
+        ruhen();
+        QCOMPARE(faellige->geometry().topLeft(), platz);
+        Seitenfenster::zeige(fenster::hval_explorer);
+        hval = offenes(fenster::hval_explorer);
+        QVERIFY(hval && QTest::qWaitForWindowExposed(hval));
+        ruhen();
+        QCOMPARE(hval->geometry().topLeft(), darauf);
+        QVERIFY2(faellige->geometry().topLeft() == beiseite,
+                 qPrintable(QStringLiteral("Fällige Missionen bei %1 statt wieder bei %2,%3, wo sie eben Platz machten (Interessante Planeten %4)")
+                                .arg(text(rahmen_mindestens(faellige)))
+                                .arg(beiseite.x())
+                                .arg(beiseite.y())
+                                .arg(text(rahmen_mindestens(hval)))));
+    }
+
     // The row at the top keeps its room while its windows are closed, at the sizes they draw:
     // "Fällige Missionen", opened at the start, stays out of it, and the carrier jump window,
     // opened later, stands in the row at its place beside the compass. On a screen 1696 pixels
