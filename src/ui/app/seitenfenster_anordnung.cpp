@@ -161,13 +161,15 @@ constexpr QMargins k_mindest_rahmen(1, 20, 1, 5);
 constexpr int k_hoehen_schritt = 8;
 
 // The frame the window manager draws around `w` where it has framed it (under X11; it draws less
-// below a window of fixed size than below one the player sizes); before that, and where no window
-// manager draws (the offscreen platform's frames are its own), at least what common window
-// managers draw, so that a window framed later covers nothing it was placed clear of.
+// below a window of fixed size than below one the player sizes), or the frame it drew around a
+// shown window of the same kind; before that, and where no window manager draws (the offscreen
+// platform's frames are its own), at least what common window managers draw, so that a window
+// framed later covers nothing it was placed clear of. Not more than a window of its kind has:
+// the others would make room for edges it never gets, and stay moved.
 QRect rahmen_um(const QWidget* w, const QRect& geometrie)
 {
     const QMargins r = rahmen_fuer(w);
-    if (QGuiApplication::platformName() == QStringLiteral("xcb") && ist_gerahmt(w))
+    if (QGuiApplication::platformName() == QStringLiteral("xcb") && rahmen_bekannt(w))
         return geometrie.marginsAdded(r);
     return geometrie.marginsAdded(QMargins(std::max(r.left(), k_mindest_rahmen.left()), std::max(r.top(), k_mindest_rahmen.top()),
                                            std::max(r.right(), k_mindest_rahmen.right()),
@@ -1119,14 +1121,18 @@ void anordnen_ab_eigenem_platz(QWidget* w, fenster f, const QSet<const QWidget*>
         }
         if (bester) {
             setze_platz(w, bester->platz, QSize(groesse.width(), hoehe(bei)));
-            for (const auto& [o, p] : std::as_const(bester->auch))
+            for (const auto& [o, p] : std::as_const(bester->auch)) {
+                im_verlauf(o, QStringLiteral("macht Platz für %1").arg(w->windowTitle()));
                 setze_platz(o, p);
+            }
             return;
         }
     }
     setze_platz(w, v->platz);
-    for (const auto& [o, p] : std::as_const(v->auch))
+    for (const auto& [o, p] : std::as_const(v->auch)) {
+        im_verlauf(o, QStringLiteral("macht Platz für %1").arg(w->windowTitle()));
         setze_platz(o, p);
+    }
 }
 
 // Where a window over the game belongs: where its own layout last put it (as it opened, grew or

@@ -492,6 +492,18 @@ QMargins rahmen_fuer(const QWidget* w)
 
 bool ist_gerahmt(const QWidget* w) { return w && !rahmen_von(w).isNull(); }
 
+bool rahmen_bekannt(const QWidget* w)
+{
+    if (ist_gerahmt(w))
+        return true;
+    if (!w)
+        return false;
+    const QList<QWidget*> alle = QApplication::topLevelWidgets();
+    return std::any_of(alle.begin(), alle.end(), [&](const QWidget* t) {
+        return t != w && t->isVisible() && hat_fensterrahmen(t) && fest(t) == fest(w) && !rahmen_von(t).isNull();
+    });
+}
+
 bool hat_fensterrahmen(const QWidget* w)
 {
     if (!w)

@@ -73,6 +73,9 @@ void mit_rahmen_auf_schirm(QWidget* w);
 // window of the program of the same kind (fixed in size or sizable), or of any shown window where
 // none is of its kind.
 QMargins rahmen_fuer(const QWidget* w);
+// Whether `rahmen_fuer(w)` is one the window system drew: `w`'s own, or that of a shown window of
+// the program of its kind (the same window manager frames the same kind alike).
+bool rahmen_bekannt(const QWidget* w);
 // The room of the display `anzeige` (one the platform services name) that windows may take: without
 // the desktop's panels where the toolkit has that display, else the whole display.
 QRect freier_raum(const QRect& anzeige);

@@ -277,6 +277,7 @@ constexpr fester_abend k_feste_abende[] = {
     {"1600x900 Desktop 11", 2991514481u, 16},
     {"1600x900 Desktop 11", 3405189474u, 18},
     {"1600x900 Desktop 11", 3541514395u, 22},
+    {"1600x900 Desktop 12", 1629671082u, 23},
     {"1600x900 Desktop 12", 3024482311u, 16},
     {"1600x900 Desktop 12", 3419597864u, 16},
     {"1600x900 Desktop 12", 3574857601u, 17},
