@@ -1317,6 +1317,9 @@ void neben_dem_hauptfenster_neu()
         ohne.remove(o);
         anordnen_ab_eigenem_platz(o, f, ohne);
     }
+    // The row laid out together once all stand anew: each of its windows was laid out above
+    // before the windows laid out after it were weighed, so two of them could take one place.
+    reihe_neu();
     for (const auto& [o, f] : std::as_const(neu))
         heim_merken(o, f);
 }

@@ -304,6 +304,7 @@ constexpr fester_abend k_feste_abende[] = {
     {"1920x1080 Einstellung 16", 15157496u, 23},
     {"1920x1080 Einstellung 16", 194980578u, 23},
     {"1920x1080 Einstellung 16", 526205204u, 20},
+    {"1920x1080 Einstellung 16", 2828200718u, 23},
     {"1920x1080 Einstellung 16", 4189068671u, 12},
     {"2560x1440 9 pt", 306023432u, 13},
     {"2560x1440 9 pt", 2178978266u, 16},
