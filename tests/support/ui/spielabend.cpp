@@ -391,6 +391,18 @@ void spielabend::bios_neben_der_zeile(const QString& schritt, const QRect& zeile
     }
 }
 
+bool spielabend::titel_zu_fassen(const QWidget* w)
+{
+    if (!w)
+        return false;
+    const QRect r = x_rahmen_von(w);
+    const QPoint p = titel_punkt(w);
+    if (p != QPoint(r.center().x(), r.top() + (w->geometry().top() - r.top()) / 2))
+        return true;
+    const QList<QWidget*> alle = QApplication::topLevelWidgets();
+    return std::none_of(alle.begin(), alle.end(), [&](const QWidget* o) { return o != w && o->isVisible() && x_rahmen_von(o).contains(p); });
+}
+
 QPoint spielabend::titel_punkt(const QWidget* w)
 {
     const QRect r = x_rahmen_von(w);

@@ -140,6 +140,9 @@ public:
     // window where he sees its bar: its middle where that is clear, else the clear point of its
     // label nearest to it; its middle where none is.
     static QPoint titel_punkt(const QWidget* w);
+    // Whether a player sees a part of the title bar of `w` to take hold of: no other window
+    // covers all of its label. Where one does, a press there takes the window on top.
+    static bool titel_zu_fassen(const QWidget* w);
     bool ziehen(QPoint von, QPoint weg);
 
     // The pointer at `p` on the screen.

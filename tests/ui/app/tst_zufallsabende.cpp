@@ -273,6 +273,7 @@ constexpr fester_abend k_feste_abende[] = {
     {"1600x900 Desktop 10", 4234816456u, 23},
     {"1600x900 Desktop 10 Titelschrift 12 pt", 2760348544u, 22},
     {"1600x900 Desktop 11", 793196160u, 20},
+    {"1600x900 Desktop 11", 2226352595u, 12},
     {"1600x900 Desktop 11", 2838321800u, 14},
     {"1600x900 Desktop 11", 2991514481u, 16},
     {"1600x900 Desktop 11", 3405189474u, 18},
@@ -1100,6 +1101,12 @@ private:
             const QRect r = x_rahmen_von(w);
             QString wohin;
             const QPoint ziel = ziel_fuer(r.size(), e.frei(), b, b / 10, wohin);
+            // A window whose title bar another covers wholly the player cannot take hold of: a
+            // press there would drag the one on top, which he did not mean to move.
+            if (!spielabend::titel_zu_fassen(w)) {
+                e.schritt(nr + QStringLiteral("%1 nicht zu fassen, die Titelleiste verdeckt").arg(QString::fromUtf8(k_abend_fenster[i].name)), [] {});
+                return;
+            }
             e.schritt(nr + QStringLiteral("%1 %2 gezogen").arg(QString::fromUtf8(k_abend_fenster[i].name), wohin), [&] {
                 e.vom_spieler(i);
                 if (!e.an_der_titelleiste_ziehen(w, ziel - r.topLeft()))
@@ -1111,6 +1118,10 @@ private:
             const QRect r = x_rahmen_von(e.haupt);
             QString wohin;
             const QPoint ziel = ziel_fuer(r.size(), e.frei(), a, b, wohin);
+            if (!spielabend::titel_zu_fassen(e.haupt)) {
+                e.schritt(nr + QStringLiteral("Hauptfenster nicht zu fassen, die Titelleiste verdeckt"), [] {});
+                return;
+            }
             e.schritt(nr + QStringLiteral("Hauptfenster %1 gezogen").arg(wohin), [&] {
                 if (e.haupt && !e.an_der_titelleiste_ziehen(e.haupt, ziel - r.topLeft()))
                     e.melde(nr, QStringLiteral("xdotool zieht nicht"));
