@@ -140,6 +140,59 @@ QWidget* offenes(fenster f)
     return e && e->fenster_wenn_offen ? e->fenster_wenn_offen() : nullptr;
 }
 
+// The evening's state with the main window, the windows `zuerst` and "Interessante Planeten"
+// shown, the last one placed by the player and dragged by him onto "Fällige Missionen": where
+// those and the mission goods stood before, and where he put it. False, with the reason told,
+// where a window does not show.
+struct auf_die_faelligen {
+    QPointer<Haupt_fenster> haupt;
+    QPointer<QWidget> faellige, hval;
+    QPoint platz, waren_platz, darauf;
+};
+bool hval_auf_die_faelligen_ziehen(std::initializer_list<Seitenfenster::fenster> zuerst, auf_die_faelligen& z)
+{
+    using Seitenfenster::fenster;
+    wie_beim_start();
+    anordnung::spielstand_des_abends();
+    z.haupt = anordnung::haupt_fenster_zeigen(true);
+    if (!QTest::qWaitForWindowExposed(z.haupt)) {
+        qWarning("Das Hauptfenster zeigt sich nicht");
+        return false;
+    }
+    for (const fenster f : zuerst) {
+        Seitenfenster::zeige(f);
+        if (!offenes(f)) {
+            qWarning("Ein Fenster über dem Spiel öffnet sich nicht");
+            return false;
+        }
+        ruhen();
+    }
+    z.faellige = offenes(fenster::faellige_missionen);
+    if (!z.faellige) {
+        qWarning("Fällige Missionen nicht offen");
+        return false;
+    }
+    z.platz = z.faellige->geometry().topLeft();
+    if (const QWidget* waren = offenes(fenster::missions_waren))
+        z.waren_platz = waren->geometry().topLeft();
+    Grund_funktionen::cl_fenster_daten.at(fenster_nummer::high_val_explorer)->vom_spieler |= k_platz_vom_spieler;
+    Seitenfenster::zeige(fenster::hval_explorer);
+    z.hval = offenes(fenster::hval_explorer);
+    if (!z.hval || !QTest::qWaitForWindowExposed(z.hval)) {
+        qWarning("Interessante Planeten zeigt sich nicht");
+        return false;
+    }
+    ruhen();
+    z.darauf = z.faellige->geometry().topLeft() + QPoint(40, 10);
+    z.hval->windowHandle()->setPosition(z.darauf);
+    if (!QTest::qWaitFor([&] { return z.hval && z.hval->geometry().topLeft() == z.darauf; }, 5000)) {
+        qWarning("Interessante Planeten nicht dorthin gezogen");
+        return false;
+    }
+    ruhen();
+    return true;
+}
+
 // The window system's answers to what the program asks of a window (its moves and resizes), held
 // back and given later in their order, as a window manager on a busy machine answers: each brings
 // the geometry the program asked for then, which the widget takes as it comes. Meanwhile the
@@ -1409,36 +1462,16 @@ private slots:
     void zurueck_nach_dem_platz_machen()
     {
         schirm_dienste dienste;
-        wie_beim_start();
-        anordnung::spielstand_des_abends();
-        QPointer<Haupt_fenster> haupt = anordnung::haupt_fenster_zeigen(true);
-        QVERIFY(QTest::qWaitForWindowExposed(haupt));
-        const auto ruhen = [] {
-            for (int i = 0; i < 5; ++i)
-                QCoreApplication::processEvents();
-        };
-        for (const fenster f : {fenster::faellige_missionen, fenster::missions_waren}) {
-            Seitenfenster::zeige(f);
-            QVERIFY(offenes(f));
-            ruhen();
-        }
-        QPointer<QWidget> faellige = offenes(fenster::faellige_missionen), waren = offenes(fenster::missions_waren);
-        const QPoint platz = faellige->geometry().topLeft(), waren_platz = waren->geometry().topLeft();
-        const auto satz = Grund_funktionen::cl_fenster_daten.at(fenster_nummer::high_val_explorer);
-        satz->vom_spieler |= k_platz_vom_spieler;
-        Seitenfenster::zeige(fenster::hval_explorer);
-        QPointer<QWidget> hval = offenes(fenster::hval_explorer);
-        QVERIFY(hval && QTest::qWaitForWindowExposed(hval));
-        ruhen();
-        // Dragged by the player onto the missions due, then on below them.
-        const QPoint darauf = faellige->geometry().topLeft() + QPoint(40, 10);
-        hval->windowHandle()->setPosition(darauf);
-        QTRY_COMPARE(hval->geometry().topLeft(), darauf);
-        ruhen();
+        auf_die_faelligen z;
+        QVERIFY(hval_auf_die_faelligen_ziehen({fenster::faellige_missionen, fenster::missions_waren}, z));
+        QPointer<QWidget> faellige = z.faellige, hval = z.hval, waren = offenes(fenster::missions_waren);
+        QVERIFY(waren);
+        const QPoint platz = z.platz, waren_platz = z.waren_platz;
         QVERIFY2(faellige->geometry().topLeft() != platz && !rahmen_mindestens(faellige).intersects(rahmen_mindestens(hval)),
                  qPrintable(QStringLiteral("Fällige Missionen (%1) machen Interessante Planeten (%2) keinen Platz: die Zeile prüft hier nichts")
                                 .arg(text(rahmen_mindestens(faellige)), text(rahmen_mindestens(hval)))));
-        const QPoint weg(darauf.x(), rahmen_mindestens(waren).bottom() + 60);
+        // Then on below them.
+        const QPoint weg(z.darauf.x(), rahmen_mindestens(waren).bottom() + 60);
         hval->windowHandle()->setPosition(weg);
         QTRY_COMPARE(hval->geometry().topLeft(), weg);
         ruhen();
@@ -1457,30 +1490,11 @@ private slots:
     void platz_machen_wie_vorher_nach_dem_wiederoeffnen()
     {
         schirm_dienste dienste;
-        wie_beim_start();
-        anordnung::spielstand_des_abends();
-        QPointer<Haupt_fenster> haupt = anordnung::haupt_fenster_zeigen(true);
-        QVERIFY(QTest::qWaitForWindowExposed(haupt));
-        const auto ruhen = [] {
-            for (int i = 0; i < 5; ++i)
-                QCoreApplication::processEvents();
-        };
-        Seitenfenster::zeige(fenster::faellige_missionen);
-        QPointer<QWidget> faellige = offenes(fenster::faellige_missionen);
-        QVERIFY(faellige);
-        ruhen();
-        const QPoint platz = faellige->geometry().topLeft();
-        const auto satz = Grund_funktionen::cl_fenster_daten.at(fenster_nummer::high_val_explorer);
-        satz->vom_spieler |= k_platz_vom_spieler;
-        Seitenfenster::zeige(fenster::hval_explorer);
-        QPointer<QWidget> hval = offenes(fenster::hval_explorer);
-        QVERIFY(hval && QTest::qWaitForWindowExposed(hval));
-        ruhen();
-        // Dragged by the player onto the missions due, which make room.
-        const QPoint darauf = faellige->geometry().topLeft() + QPoint(40, 10);
-        hval->windowHandle()->setPosition(darauf);
-        QTRY_COMPARE(hval->geometry().topLeft(), darauf);
-        ruhen();
+        auf_die_faelligen z;
+        QVERIFY(hval_auf_die_faelligen_ziehen({fenster::faellige_missionen}, z));
+        QPointer<Haupt_fenster> haupt = z.haupt;
+        QPointer<QWidget> faellige = z.faellige, hval = z.hval;
+        const QPoint platz = z.platz, darauf = z.darauf;
         const QPoint beiseite = faellige->geometry().topLeft();
         QVERIFY2(beiseite != platz && !rahmen_mindestens(faellige).intersects(rahmen_mindestens(hval)),
                  qPrintable(QStringLiteral("Fällige Missionen (%1) machen Interessante Planeten (%2) keinen Platz")
