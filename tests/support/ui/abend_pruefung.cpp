@@ -194,6 +194,11 @@ QStringList wege_befunde(const schritt_lage& s)
             mit_grund[i] = j != i && offen(s.vorher.at(j)) && v.rahmen.intersects(s.vorher.at(j).rahmen);
         for (const teil& t : s.frei_halten + s.reiter + s.verborgen_frei)
             mit_grund[i] = mit_grund[i] || (offen(v) && v.rahmen.intersects(t.rahmen));
+        // Into the place of one that closed in the step: the room that window took is free again
+        // (one that made room for it as it opened, in the same step as it opened itself, goes
+        // back there, where no earlier step saw it stand).
+        for (qsizetype j = 0; j < n && offen(v) && offen(a) && !mit_grund[i]; ++j)
+            mit_grund[i] = j != i && offen(s.vorher.at(j)) && !offen(s.nachher.at(j)) && a.rahmen.intersects(s.vorher.at(j).rahmen);
         // Back at its own place, or into the row it belongs to.
         mit_grund[i] = mit_grund[i] || (offen(a) && !a.heim.isEmpty() && a.rahmen == a.heim)
                        || (offen(v) && offen(a) && a.reihen_oben && a.rahmen.top() == *a.reihen_oben && v.rahmen.top() != *a.reihen_oben);

@@ -219,6 +219,26 @@ private slots:
         QCOMPARE(wege_befunde(s).size(), befund ? 1 : 0);
     }
 
+    // A window that moved into the place of one that closed in the step moved for a reason;
+    // one that moved elsewhere as it closed did not.
+    void in_den_platz_des_geschlossenen_data()
+    {
+        QTest::addColumn<QRect>("nachher");
+        QTest::addColumn<bool>("befund");
+        QTest::newRow("in seinen Platz") << QRect(620, 420, 150, 100) << false;
+        QTest::newRow("anderswohin") << QRect(620, 600, 150, 100) << true;
+    }
+    void in_den_platz_des_geschlossenen()
+    {
+        QFETCH(QRect, nachher);
+        QFETCH(bool, befund);
+        schritt_lage s{QStringLiteral("Zelle"), QStringLiteral("1 Schritt"), k_schirm,
+                       {fenster("A", QRect(820, 420, 150, 100)), fenster("B", QRect(600, 400, 200, 150))},
+                       {fenster("A", nachher), fenster("B", QRect())}, k_frei_halten, false};
+        const QStringList b = wege_befunde(s);
+        QVERIFY2(b.size() == (befund ? 1 : 0), qPrintable(b.join(u'\n')));
+    }
+
     // A window that shrank keeps a corner where it stood; one that stood over what must stay free
     // (for want of room) may leave it for a place clear of that, once the step has left one.
     void geschrumpft_mit_grund_data()
