@@ -468,41 +468,46 @@ QRect freier_raum(const QRect& anzeige)
     return anzeige;
 }
 
+namespace {
+
+// The frames the window system gave the other shown windows of the program: the largest of those
+// of the kind of `w` (fixed in size or sizable), and the largest of any; null where there is none.
+struct andere_rahmen {
+    QMargins gleicher_art, irgendein;
+};
+andere_rahmen rahmen_der_anderen(const QWidget* w)
+{
+    const auto groesser = [](const QMargins& a, const QMargins& b) {
+        return QMargins(std::max(a.left(), b.left()), std::max(a.top(), b.top()), std::max(a.right(), b.right()),
+                        std::max(a.bottom(), b.bottom()));
+    };
+    andere_rahmen a;
+    for (const QWidget* t : QApplication::topLevelWidgets()) {
+        if (t == w || !t->isVisible() || !hat_fensterrahmen(t))
+            continue;
+        const QMargins r = rahmen_von(t);
+        a.irgendein = groesser(a.irgendein, r);
+        if (fest(t) == fest(w))
+            a.gleicher_art = groesser(a.gleicher_art, r);
+    }
+    return a;
+}
+
+}
+
 QMargins rahmen_fuer(const QWidget* w)
 {
     if (!w)
         return {};
     if (const QMargins eigen = rahmen_von(w); !eigen.isNull())
         return eigen;
-    const auto groesser = [](const QMargins& a, const QMargins& b) {
-        return QMargins(std::max(a.left(), b.left()), std::max(a.top(), b.top()), std::max(a.right(), b.right()),
-                        std::max(a.bottom(), b.bottom()));
-    };
-    QMargins gleicher_art, irgendein;
-    for (const QWidget* t : QApplication::topLevelWidgets()) {
-        if (t == w || !t->isVisible() || !hat_fensterrahmen(t))
-            continue;
-        const QMargins r = rahmen_von(t);
-        irgendein = groesser(irgendein, r);
-        if (fest(t) == fest(w))
-            gleicher_art = groesser(gleicher_art, r);
-    }
-    return gleicher_art.isNull() ? irgendein : gleicher_art;
+    const andere_rahmen a = rahmen_der_anderen(w);
+    return a.gleicher_art.isNull() ? a.irgendein : a.gleicher_art;
 }
 
 bool ist_gerahmt(const QWidget* w) { return w && !rahmen_von(w).isNull(); }
 
-bool rahmen_bekannt(const QWidget* w)
-{
-    if (ist_gerahmt(w))
-        return true;
-    if (!w)
-        return false;
-    const QList<QWidget*> alle = QApplication::topLevelWidgets();
-    return std::any_of(alle.begin(), alle.end(), [&](const QWidget* t) {
-        return t != w && t->isVisible() && hat_fensterrahmen(t) && fest(t) == fest(w) && !rahmen_von(t).isNull();
-    });
-}
+bool rahmen_bekannt(const QWidget* w) { return ist_gerahmt(w) || (w && !rahmen_der_anderen(w).gleicher_art.isNull()); }
 
 bool hat_fensterrahmen(const QWidget* w)
 {
