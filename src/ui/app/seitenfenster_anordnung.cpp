@@ -36,6 +36,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QMoveEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QScreen>
@@ -45,6 +46,7 @@
 #include <QStackedWidget>
 #include <QTextEdit>
 #include <QTimer>
+#include <QWindow>
 #include <QScopeGuard>
 
 #include <algorithm>
@@ -1418,16 +1420,41 @@ void verlangt(QWidget* w)
     w->setProperty(k_verlangt, l);
 }
 
-// Whether the window system's move of `w` brings one of the places the program gave it.
+// The window system has brought `p` for `w`: the answers come in order, so the places the
+// program gave before the one it brings are answered and none of them comes again. The one it
+// brings stays: a resize's answer brings that place once more.
+void bis_dahin_beantwortet(QWidget* w, QPoint p)
+{
+    QVariantList l = w->property(k_verlangt).toList();
+    const auto i = std::find_if(l.begin(), l.end(), [&](const QVariant& v) { return v.toPoint() == p; });
+    if (i == l.end() || i == l.begin())
+        return;
+    l.erase(l.begin(), i);
+    w->setProperty(k_verlangt, l);
+}
+
+// Whether the window system's move of `w` brings one of the places the program gave it and the
+// window system still owes.
 bool beantwortet(QWidget* w)
 {
     const QVariantList l = w->property(k_verlangt).toList();
     const QPoint p = w->geometry().topLeft();
-    if (std::any_of(l.begin(), l.end(), [&](const QVariant& v) { return v.toPoint() == p; }))
+    if (std::any_of(l.begin(), l.end(), [&](const QVariant& v) { return v.toPoint() == p; })) {
+        bis_dahin_beantwortet(w, p);
         return true;
+    }
     // The player's: what the program gave before it is over.
     w->setProperty(k_verlangt, QVariantList());
     return false;
+}
+
+// The window of the toolkit whose native window `fenster` is.
+QWidget* widget_von(const QObject* fenster)
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->windowHandle() == fenster)
+            return w;
+    return nullptr;
 }
 
 constexpr const char* k_platz_machen_vorgemerkt = "korvane_anordnung_platz_machen_vorgemerkt";
@@ -1590,6 +1617,15 @@ void titel_frei_legen(QWidget* w)
 bool wache::eventFilter(QObject* ziel, QEvent* ereignis)
 {
     const QEvent::Type t = ereignis->type();
+    // The window manager's answer to a place the program gave, seen on the native window: it
+    // comes there whether or not the widget already stands at that place, where the widget hears
+    // nothing. Only so are the places given before it known to be answered, and a drop of the
+    // player's onto one of them later is his, not a late answer.
+    if (t == QEvent::Move && ereignis->spontaneous() && ziel->isWindowType()) {
+        if (QWidget* w = widget_von(ziel); w && w->isVisible() && teilnehmer_von(w))
+            bis_dahin_beantwortet(w, static_cast<QMoveEvent*>(ereignis)->pos());
+        return false;
+    }
     if ((t != QEvent::Show && t != QEvent::Close && t != QEvent::Resize && t != QEvent::Move) || !ziel->isWidgetType())
         return false;
     auto* w = static_cast<QWidget*>(ziel);

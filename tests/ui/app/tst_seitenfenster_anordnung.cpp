@@ -619,12 +619,15 @@ private slots:
     void spaete_antwort_ist_nicht_der_spieler_data()
     {
         QTest::addColumn<bool>("vom_spieler");
-        QTest::newRow("spät gemeldeter Platz des Programms") << false;
-        QTest::newRow("vom Spieler gezogen") << true;
+        QTest::addColumn<bool>("auf_den_frueheren"); // the player's drop onto the earlier place, once both were answered
+        QTest::newRow("spät gemeldeter Platz des Programms") << false << false;
+        QTest::newRow("vom Spieler gezogen") << true << false;
+        QTest::newRow("vom Spieler auf einen früheren Platz des Programms gezogen") << true << true;
     }
     void spaete_antwort_ist_nicht_der_spieler()
     {
         QFETCH(bool, vom_spieler);
+        QFETCH(bool, auf_den_frueheren);
         schirm_dienste dienste;
         zvf::definiere_grundvariablen();
         fenster_zugang::seitenfenster_verbinden();
@@ -648,7 +651,17 @@ private slots:
         const QPoint erster = angeordnet + QPoint(0, 30);
         planet->setGeometry(QRect(erster, planet->size()));
         planet->setGeometry(QRect(angeordnet, planet->size()));
-        const QPoint gemeldet = vom_spieler ? angeordnet + QPoint(-200, 40) : erster;
+        if (auf_den_frueheren) {
+            // Both answered in order, the first late: the window stands at the second. The
+            // player's drop later lands exactly on the first.
+            planet->windowHandle()->setPosition(erster);
+            QTRY_COMPARE(planet->geometry().topLeft(), erster);
+            planet->windowHandle()->setPosition(angeordnet);
+            QTRY_COMPARE(planet->geometry().topLeft(), angeordnet);
+            for (int i = 0; i < 5; ++i)
+                QCoreApplication::processEvents();
+        }
+        const QPoint gemeldet = vom_spieler && !auf_den_frueheren ? angeordnet + QPoint(-200, 40) : erster;
         planet->windowHandle()->setPosition(gemeldet);
         QTRY_COMPARE(planet->geometry().topLeft(), gemeldet);
         if (!vom_spieler) {
