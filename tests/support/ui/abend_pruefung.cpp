@@ -101,6 +101,13 @@ namespace {
 
 bool offen(const stand& st) { return !st.rahmen.isEmpty(); }
 
+// The window `j` the player dragged in the step.
+bool ist_vom_spieler_verschoben(const schritt_lage& s, qsizetype j)
+{
+    const stand &v = s.vorher.at(j), &a = s.nachher.at(j);
+    return offen(v) && offen(a) && a.vom_spieler && v.rahmen != a.rahmen;
+}
+
 }
 
 QStringList befunde(const schritt_lage& s) { return lage_befunde(s) + wege_befunde(s); }
@@ -199,6 +206,11 @@ QStringList wege_befunde(const schritt_lage& s)
         // back there, where no earlier step saw it stand).
         for (qsizetype j = 0; j < n && offen(v) && offen(a) && !mit_grund[i]; ++j)
             mit_grund[i] = j != i && offen(s.vorher.at(j)) && !offen(s.nachher.at(j)) && a.rahmen.intersects(s.vorher.at(j).rahmen);
+        // Into the place the player's window left as he dragged it away: one that made room for it
+        // (as both opened at a start, where no earlier step saw it stand) goes back there.
+        for (qsizetype j = 0; j < n && offen(v) && offen(a) && !mit_grund[i]; ++j)
+            mit_grund[i] = j != i && ist_vom_spieler_verschoben(s, j) && a.rahmen.intersects(s.vorher.at(j).rahmen)
+                           && !a.rahmen.intersects(s.nachher.at(j).rahmen);
         // Back at its own place, or into the row it belongs to.
         mit_grund[i] = mit_grund[i] || (offen(a) && !a.heim.isEmpty() && a.rahmen == a.heim)
                        || (offen(v) && offen(a) && a.reihen_oben && a.rahmen.top() == *a.reihen_oben && v.rahmen.top() != *a.reihen_oben);

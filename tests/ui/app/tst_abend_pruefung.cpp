@@ -219,24 +219,34 @@ private slots:
         QCOMPARE(wege_befunde(s).size(), befund ? 1 : 0);
     }
 
-    // A window that moved into the place of one that closed in the step moved for a reason;
-    // one that moved elsewhere as it closed did not.
+    // A window that moved into the place of one that closed in the step, or of one the player
+    // dragged away in it, moved for a reason; one that moved elsewhere did not.
     void in_den_platz_des_geschlossenen_data()
     {
+        QTest::addColumn<QRect>("b_nachher"); // empty: B closed
         QTest::addColumn<QRect>("nachher");
         QTest::addColumn<bool>("befund");
-        QTest::newRow("in seinen Platz") << QRect(620, 420, 150, 100) << false;
-        QTest::newRow("anderswohin") << QRect(620, 600, 150, 100) << true;
+        const QRect weg(10, 10, 200, 150);
+        QTest::newRow("geschlossen, in seinen Platz") << QRect() << QRect(620, 420, 150, 100) << false;
+        QTest::newRow("geschlossen, anderswohin") << QRect() << QRect(620, 600, 150, 100) << true;
+        QTest::newRow("vom Spieler weggezogen, in seinen Platz") << weg << QRect(620, 420, 150, 100) << false;
+        QTest::newRow("vom Spieler weggezogen, anderswohin") << weg << QRect(620, 600, 150, 100) << true;
+        QTest::newRow("vom Spieler nur ein wenig gezogen, darunter") << QRect(600, 440, 200, 150) << QRect(620, 420, 150, 100) << true;
     }
     void in_den_platz_des_geschlossenen()
     {
+        QFETCH(QRect, b_nachher);
         QFETCH(QRect, nachher);
         QFETCH(bool, befund);
+        stand b = fenster("B", b_nachher);
+        b.vom_spieler = !b_nachher.isEmpty();
+        stand b_vorher = fenster("B", QRect(600, 400, 200, 150));
+        b_vorher.vom_spieler = b.vom_spieler;
         schritt_lage s{QStringLiteral("Zelle"), QStringLiteral("1 Schritt"), k_schirm,
-                       {fenster("A", QRect(820, 420, 150, 100)), fenster("B", QRect(600, 400, 200, 150))},
-                       {fenster("A", nachher), fenster("B", QRect())}, k_frei_halten, false};
-        const QStringList b = wege_befunde(s);
-        QVERIFY2(b.size() == (befund ? 1 : 0), qPrintable(b.join(u'\n')));
+                       {fenster("A", QRect(820, 420, 150, 100)), b_vorher},
+                       {fenster("A", nachher), b}, k_frei_halten, false};
+        const QStringList w = wege_befunde(s);
+        QVERIFY2(w.size() == (befund ? 1 : 0), qPrintable(w.join(u'\n')));
     }
 
     // A window that shrank keeps a corner where it stood; one that stood over what must stay free

@@ -259,6 +259,7 @@ constexpr fester_abend k_feste_abende[] = {
     {"1366x768 Einstellung 16", 1871020711u, 19},
     {"1366x768 Einstellung 16", 2712507183u, 17},
     {"1366x768 Einstellung 16", 3213111644u, 24},
+    {"1366x768 Noto Sans 10 pt", 383070987u, 13},
     {"1366x768 Noto Sans 10 pt", 1112206164u, 16},
     {"1366x768 Noto Sans 10 pt", 2203142003u, 14},
     {"1366x768 Noto Sans 10 pt", 2822125554u, 17},
@@ -1423,8 +1424,23 @@ private:
         m_haupt_zuletzt = haupt;
         if (haupt_geaendert)
             m_heim.clear();
-        const QList<stand> jetzt = m_a.staende();
+        QList<stand> jetzt = m_a.staende();
         const QList<teil> frei_halten = m_a.alles_frei_zu_haltende();
+        // Moved into the place the player's window left as he dragged it away: a window that made
+        // room for it where no step saw it stand before (both opened at a start) is back at its
+        // own place.
+        for (int i = k_reihen_zahl; i < jetzt.size() && !haupt_geaendert; ++i) {
+            const QRect v = i < vorher.size() ? vorher.at(i).rahmen : QRect(), n = jetzt.at(i).rahmen;
+            if (i == k_bios || jetzt.at(i).vom_spieler || v.isEmpty() || n.isEmpty() || v.size() != n.size() || v == n)
+                continue;
+            for (int j = 0; j < jetzt.size(); ++j) {
+                const QRect jv = j < vorher.size() ? vorher.at(j).rahmen : QRect(), jn = jetzt.at(j).rahmen;
+                if (j != i && jetzt.at(j).vom_spieler && !jv.isEmpty() && !jn.isEmpty() && jv != jn && n.intersects(jv) && !n.intersects(jn)) {
+                    m_heim[i] = jetzt[i].heim = n;
+                    break;
+                }
+            }
+        }
         // The controls of the windows of the menu on every page: turning a page there moves no
         // window, so a window that would cover one on a page not showing has no clear place to
         // go back to while that window is open.
