@@ -247,7 +247,7 @@ QRect im_raum(QRect r, const QRect& raum)
 }
 
 std::optional<wachs_platz> beim_wachsen(const QRect& alt, const QRect& eigen, const QRect& raum, const QList<hindernis>& hindernisse,
-                                        const QList<QRect>& schonen)
+                                        const QList<QRect>& schonen, const QList<QRect>& zu_sehen)
 {
     const QSize g = eigen.size();
     const auto schwer_bei = [](const QRect& r, const QList<hindernis>& h) { return int(schwerste(bedeckt(r, h))); };
@@ -277,12 +277,20 @@ std::optional<wachs_platz> beim_wachsen(const QRect& alt, const QRect& eigen, co
     // Where the screen has no place clear of the pages' tab strips and "?" buttons, over one of
     // them near where it stood rather than far away.
     const int tiefste = schwer_bei(QRect(bester, g), hindernisse) <= int(art::reiter) ? int(art::reiter) : int(art::bedienelement);
-    // Each step with what to spare besides: the controls of an open window of the menu first.
-    QList<hindernis> mit_schonen = hindernisse;
+    // Each step with what to spare besides: the controls of an open window of the menu first, on
+    // all its pages, then those that show (a place that spares those of a page the player is not
+    // on is no reason to cover those he works with).
+    QList<hindernis> mit_schonen = hindernisse, mit_zu_sehen = hindernisse;
     for (const QRect& r : schonen)
         mit_schonen.append({r, art::fenster});
-    const QList<const QList<hindernis>*> stufen = schonen.isEmpty() ? QList<const QList<hindernis>*>{&hindernisse}
-                                                                      : QList<const QList<hindernis>*>{&mit_schonen, &hindernisse};
+    for (const QRect& r : zu_sehen)
+        mit_zu_sehen.append({r, art::fenster});
+    QList<const QList<hindernis>*> stufen;
+    if (!schonen.isEmpty())
+        stufen << &mit_schonen;
+    if (!zu_sehen.isEmpty())
+        stufen << &mit_zu_sehen;
+    stufen << &hindernisse;
     if (ueber_reiter) {
         // Of the corners, the one that covers least; it stands there while it does not change.
         for (const QList<hindernis>* h : stufen) {

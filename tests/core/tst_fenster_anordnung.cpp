@@ -200,12 +200,13 @@ private slots:
         QTest::addColumn<QRect>("eigen");
         QTest::addColumn<QList<hindernis>>("hindernisse");
         QTest::addColumn<QList<QRect>>("schonen");
+        QTest::addColumn<QList<QRect>>("zu_sehen"); // of `schonen`, those that show
         QTest::addColumn<QPoint>("platz"); // -1,-1 for none
         QTest::addColumn<bool>("behalten");
         const QRect hoeher(400, 200, 100, 150), niedriger(400, 200, 100, 60);
-        QTest::newRow("an der eigenen Ecke") << hoeher << QList<hindernis>{} << QList<QRect>{} << QPoint(400, 200) << false;
+        QTest::newRow("an der eigenen Ecke") << hoeher << QList<hindernis>{} << QList<QRect>{} << QList<QRect>{} << QPoint(400, 200) << false;
         // Below it another window: grown upward from its lower corners.
-        QTest::newRow("an einer anderen Ecke") << hoeher << QList<hindernis>{{QRect(400, 320, 100, 50), art::fenster}} << QList<QRect>{}
+        QTest::newRow("an einer anderen Ecke") << hoeher << QList<hindernis>{{QRect(400, 320, 100, 50), art::fenster}} << QList<QRect>{} << QList<QRect>{}
                                                << QPoint(400, 150) << false;
         // It stood over a list only; all around it controls of another page, clear of them only
         // far away (left of 150, right of 800): it stays within its reach, over those controls, at
@@ -216,27 +217,34 @@ private slots:
                                                            {QRect(500, 0, 300, 600), art::bedienelement_sonst},
                                                            {QRect(400, 0, 100, 200), art::bedienelement_sonst},
                                                            {QRect(400, 300, 100, 300), art::bedienelement_sonst}}
-                                       << QList<QRect>{} << QPoint(400, 150) << false;
+                                       << QList<QRect>{} << QList<QRect>{} << QPoint(400, 150) << false;
         // Shrunk where it stood over a page's tab strip for want of room: it keeps its corner
         // there (a place just above is clear of the strip), and stays while it does not change.
         QTest::newRow("über dem Reiter geschrumpft") << niedriger << QList<hindernis>{{QRect(380, 260, 200, 20), art::reiter}}
-                                                     << QList<QRect>{} << QPoint(400, 200) << true;
+                                                     << QList<QRect>{} << QList<QRect>{} << QPoint(400, 200) << true;
         // The same where the strip runs through each of its corners at the new size: it keeps
         // the corner its shrinking kept, rather than step off the strip to a place just above or
         // below that keeps none.
         QTest::newRow("über dem Reiter geschrumpft, jede Ecke darüber") << niedriger << QList<hindernis>{{QRect(380, 245, 200, 10), art::reiter}}
-                                                                         << QList<QRect>{} << QPoint(400, 200) << true;
+                                                                         << QList<QRect>{} << QList<QRect>{} << QPoint(400, 200) << true;
         // It stood over a control of the main window's page; below it a control of the open
         // settings, which weighs less: grown upward, sparing that one too.
         QTest::newRow("Menüfenster offen") << hoeher
                                            << QList<hindernis>{{QRect(420, 220, 20, 20), art::bedienelement},
                                                                {QRect(400, 320, 100, 20), art::bedienelement_sonst}}
-                                           << QList<QRect>{QRect(400, 320, 100, 20)} << QPoint(400, 150) << false;
+                                           << QList<QRect>{QRect(400, 320, 100, 20)} << QList<QRect>{} << QPoint(400, 150) << false;
         // Shrunk where it stood over a control of the open settings, which each of its corners
         // covers still: it keeps its corner, as without them.
         QTest::newRow("Menüfenster offen, geschrumpft") << niedriger << QList<hindernis>{{QRect(420, 250, 20, 5), art::bedienelement_sonst}}
-                                                        << QList<QRect>{QRect(420, 250, 20, 5)} << QPoint(400, 200) << false;
-        QTest::newRow("kein freier Platz") << hoeher << QList<hindernis>{{QRect(0, 0, 1000, 600), art::frei_halten}} << QList<QRect>{}
+                                                        << QList<QRect>{QRect(420, 250, 20, 5)} << QList<QRect>{} << QPoint(400, 200) << false;
+        // Grown over a control of the open settings that shows; every place around covers a
+        // control of one of its pages that does not show: grown upward, sparing the one that
+        // shows, rather than over it where it stood.
+        const QRect seiten(0, 0, 1000, 600), zeigt(400, 320, 100, 20);
+        QTest::newRow("Menüfenster offen, nur verborgene Seiten frei")
+            << hoeher << QList<hindernis>{{seiten, art::bedienelement_sonst}, {zeigt, art::bedienelement_sonst}} << QList<QRect>{seiten, zeigt}
+            << QList<QRect>{zeigt} << QPoint(400, 150) << false;
+        QTest::newRow("kein freier Platz") << hoeher << QList<hindernis>{{QRect(0, 0, 1000, 600), art::frei_halten}} << QList<QRect>{} << QList<QRect>{}
                                            << QPoint(-1, -1) << false;
     }
     void beim_wachsen()
@@ -244,10 +252,12 @@ private slots:
         QFETCH(QRect, eigen);
         QFETCH(QList<hindernis>, hindernisse);
         QFETCH(QList<QRect>, schonen);
+        QFETCH(QList<QRect>, zu_sehen);
         QFETCH(QPoint, platz);
         QFETCH(bool, behalten);
         const QRect alt(400, 200, 100, 100);
-        const std::optional<fenster_anordnung::wachs_platz> p = fenster_anordnung::beim_wachsen(alt, eigen, QRect(0, 0, 1000, 600), hindernisse, schonen);
+        const std::optional<fenster_anordnung::wachs_platz> p =
+            fenster_anordnung::beim_wachsen(alt, eigen, QRect(0, 0, 1000, 600), hindernisse, schonen, zu_sehen);
         QCOMPARE(p ? p->platz : QPoint(-1, -1), platz);
         if (p)
             QCOMPARE(p->behalten, behalten);

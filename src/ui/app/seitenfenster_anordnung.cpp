@@ -320,10 +320,10 @@ zu_sehen sichtbarkeit(const QWidget* c, const QWidget* fenster)
 
 // The controls of the window `f` on every page, as the windows over the game weigh those they
 // should rather not cover: that window is not the main window's page that shows.
-void bedienelemente_sonst(const QWidget* f, QList<hindernis>& liste)
+void bedienelemente_sonst(const QWidget* f, QList<hindernis>& liste, bool nur_die_zu_sehen = false)
 {
     for (const QWidget* c : f->findChildren<QWidget*>()) {
-        if (sichtbarkeit(c, f) == zu_sehen::nein)
+        if (const zu_sehen z = sichtbarkeit(c, f); z == zu_sehen::nein || (nur_die_zu_sehen && z != zu_sehen::ja))
             continue;
         if (const teil t = teil_von(c); t == teil::frei_halten || t == teil::bedienelement)
             liste.append({QRect(c->mapToGlobal(QPoint(0, 0)), c->size()), art::bedienelement_sonst});
@@ -723,7 +723,7 @@ QPoint reihen_wunsch(fenster f, const QRect& rahmen, QPoint innen)
     return wunsch;
 }
 
-QList<QRect> offene_menue_bedienelemente();
+QList<QRect> offene_menue_bedienelemente(bool nur_die_zu_sehen = false);
 
 // The frame's top left corner of the window of the row `f` (the one `w`, its frame wanted at
 // `gewuenscht`), with the row laid out together: each of its open windows the program places at
@@ -929,13 +929,18 @@ void setze_platz(QWidget* w, QPoint platz, QSize groesse = {}, const std::source
 // then. It stands there while it does not change.
 constexpr const char* k_ueber_reiter_behalten = "korvane_anordnung_ueber_reiter_behalten";
 
+// A window that grew over the controls of an open window of the menu that show, no place within
+// its reach sparing them then: its geometry and the geometry it grew from. Once another goes, the
+// room it leaves may hold such a place.
+constexpr const char* k_ueber_menue_gewachsen = "korvane_anordnung_ueber_menue_gewachsen";
+
 // The controls and title bars of the windows of the main window's menu that are open, as they stand.
-QList<QRect> offene_menue_bedienelemente()
+QList<QRect> offene_menue_bedienelemente(bool nur_die_zu_sehen)
 {
     QList<hindernis> liste;
     QList<QRect> r;
     for (const QWidget* m : offene_menue_fenster()) {
-        bedienelemente_sonst(m, liste);
+        bedienelemente_sonst(m, liste, nur_die_zu_sehen);
         r << titel_leiste(m);
     }
     for (const hindernis& h : std::as_const(liste))
@@ -970,8 +975,8 @@ bool wachsen(QWidget* w, fenster f, const QRect& vorher)
         }
     // The controls of the windows of the menu the player works in now are spared within its reach
     // where they can be.
-    const QList<QRect> menue = offene_menue_bedienelemente();
-    std::optional<fenster_anordnung::wachs_platz> p = fenster_anordnung::beim_wachsen(alt, neu, *raum, hindernisse, menue);
+    const QList<QRect> menue = offene_menue_bedienelemente(), menue_zu_sehen = offene_menue_bedienelemente(true);
+    std::optional<fenster_anordnung::wachs_platz> p = fenster_anordnung::beim_wachsen(alt, neu, *raum, hindernisse, menue, menue_zu_sehen);
     // Sent beyond its reach where the system's bio window is what keeps it from a place within
     // it: that window, which has no place of its own and stays a moment after the pointer has
     // left the list, makes room (beside its row, or as near it as a place is clear), rather than
@@ -982,7 +987,7 @@ bool wachsen(QWidget* w, fenster f, const QRect& vorher)
     if (p && f != fenster::bios_im_system && !fenster_anordnung::in_reichweite(alt, neu.size(), p->platz) && bios && bios->isVisible()
         && gelegt(bios) && !vom_spieler_gelegt(bios, satz_von(fenster::bios_im_system)))
         if (const std::optional<fenster_anordnung::wachs_platz> q =
-                fenster_anordnung::beim_wachsen(alt, neu, *raum, hindernisse_fuer(w, f, {}, {}, {bios}), menue);
+                fenster_anordnung::beim_wachsen(alt, neu, *raum, hindernisse_fuer(w, f, {}, {}, {bios}), menue, menue_zu_sehen);
             q && fenster_anordnung::in_reichweite(alt, neu.size(), q->platz))
             if (bios_ziel = ziel_fuer(bios, fenster::bios_im_system, {{w, QRect(q->platz, neu.size())}}); bios_ziel && frei(bios_ziel->bedeckt)) {
                 p = q;
@@ -993,6 +998,9 @@ bool wachsen(QWidget* w, fenster f, const QRect& vorher)
     setze_platz(w, p->platz + innen);
     if (p->behalten)
         w->setProperty(k_ueber_reiter_behalten, QRect(p->platz + innen, groesse_von(w)));
+    const QRect dort(p->platz, neu.size());
+    const bool ueber_dem_menue = std::any_of(menue_zu_sehen.begin(), menue_zu_sehen.end(), [&](const QRect& m) { return m.intersects(dort); });
+    w->setProperty(k_ueber_menue_gewachsen, ueber_dem_menue ? QVariant(QVariantList{geometrie_von(w), vorher}) : QVariant());
     if (bios_weicht)
         setze_platz(bios, bios_ziel->platz + bios_ziel->innen);
     return true;
@@ -1273,8 +1281,14 @@ void eingeklemmte_befreien()
         const QRect r = rahmen_von(o);
         const QList<hindernis> hindernisse = hindernisse_fuer(o, f, {}, {}, ungelegt);
         const auto bedeckt = fenster_anordnung::bedeckt(r, hindernisse);
-        if (frei(bedeckt))
+        if (frei(bedeckt)) {
+            // Grown over the controls of a window of the menu for want of room, and unchanged
+            // since: it grows once more from where it grew, within the same reach, now that the
+            // room may be there.
+            if (const QVariantList g = o->property(k_ueber_menue_gewachsen).toList(); g.size() == 2 && g.at(0).toRect() == geometrie_von(o))
+                wachsen(o, f, g.at(1).toRect());
             continue;
+        }
         // One that shrank over a page's tab strip or "?" button and kept its corner there.
         if (schwer(bedeckt, art::frei_halten) == 0 && schwer(bedeckt, art::fenster) == 0
             && o->property(k_ueber_reiter_behalten).toRect() == geometrie_von(o))
@@ -1706,6 +1720,7 @@ bool wache::eventFilter(QObject* ziel, QEvent* ereignis)
         w->setProperty(k_vom_spieler, QVariant());
         w->setProperty(k_verlangt, QVariant());
         w->setProperty(k_ueber_reiter_behalten, QVariant());
+        w->setProperty(k_ueber_menue_gewachsen, QVariant());
         w->setProperty(k_groessen, QVariantList{w->size()});
         w->setProperty(k_heim, QVariant());
         // The system's bio window has no place of its own: it appears beside the row the pointer
