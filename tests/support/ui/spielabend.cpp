@@ -97,12 +97,13 @@ QList<teil> spielabend::frei_halten(teile welche) const
         if (!(qobject_cast<const segment_knopf*>(c) || n.startsWith(QStringLiteral("bb_zentraler_tab")) || n.startsWith(QStringLiteral("BevelButton"))
               || n == QStringLiteral("la_fehleranzeige")))
             continue;
-        // On a page of a page panel, shown or not; hidden for good.
+        // On a page of a page panel, shown or not; hidden for good. Hidden is what was hidden on
+        // purpose: a widget not shown yet (on a page that has never shown) is hidden too.
         bool seite = false, verborgen = false, weg = false;
         for (const QWidget* p = c; p && p != haupt; p = p->parentWidget()) {
             const bool auf_seite = qobject_cast<const QStackedWidget*>(p->parentWidget());
             seite = seite || auf_seite;
-            if (p->isHidden())
+            if (p->isHidden() && p->testAttribute(Qt::WA_WState_ExplicitShowHide))
                 (auf_seite ? verborgen : weg) = true;
         }
         const teile art = !seite ? teile::rahmen : verborgen ? teile::andere_seiten : teile::seite;
@@ -140,12 +141,13 @@ QList<teil> spielabend::bedienelemente(bool haupt_fenster, bool alle_seiten) con
                 beschriftung.insert(b->box(), b->text());
         for (const QWidget* c : m->findChildren<QWidget*>()) {
             // A choice's or a number field's own line is theirs; on a page of a page panel that
-            // does not show, or hidden for good.
+            // does not show, or hidden for good (on purpose: the controls of a page that has never
+            // shown are not shown yet, which is no hiding of theirs).
             bool in_anderem = false, andere_seite = false, weg = false;
             for (const QWidget* p = c->parentWidget(); p && p != m; p = p->parentWidget())
                 in_anderem = in_anderem || qobject_cast<const QComboBox*>(p) || qobject_cast<const QAbstractSpinBox*>(p);
             for (const QWidget* p = c; p && p != m; p = p->parentWidget())
-                if (p->isHidden())
+                if (p->isHidden() && p->testAttribute(Qt::WA_WState_ExplicitShowHide))
                     (qobject_cast<const QStackedWidget*>(p->parentWidget()) ? andere_seite : weg) = true;
             if (in_anderem || weg || (andere_seite && !haupt_fenster && !alle_seiten))
                 continue;
