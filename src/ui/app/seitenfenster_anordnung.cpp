@@ -930,8 +930,8 @@ void setze_platz(QWidget* w, QPoint platz, QSize groesse = {}, const std::source
 constexpr const char* k_ueber_reiter_behalten = "korvane_anordnung_ueber_reiter_behalten";
 
 // A window that grew over the controls of an open window of the menu that show, no place within
-// its reach sparing them then: its geometry and the geometry it grew from. Once another goes, the
-// room it leaves may hold such a place.
+// its reach sparing them then: its geometry, the geometry it grew from and whether another has
+// gone or shrunk since. The room that one leaves may hold such a place; nothing else moves it.
 constexpr const char* k_ueber_menue_gewachsen = "korvane_anordnung_ueber_menue_gewachsen";
 
 // The controls and title bars of the windows of the main window's menu that are open, as they stand.
@@ -1000,7 +1000,7 @@ bool wachsen(QWidget* w, fenster f, const QRect& vorher)
         w->setProperty(k_ueber_reiter_behalten, QRect(p->platz + innen, groesse_von(w)));
     const QRect dort(p->platz, neu.size());
     const bool ueber_dem_menue = std::any_of(menue_zu_sehen.begin(), menue_zu_sehen.end(), [&](const QRect& m) { return m.intersects(dort); });
-    w->setProperty(k_ueber_menue_gewachsen, ueber_dem_menue ? QVariant(QVariantList{geometrie_von(w), vorher}) : QVariant());
+    w->setProperty(k_ueber_menue_gewachsen, ueber_dem_menue ? QVariant(QVariantList{geometrie_von(w), vorher, false}) : QVariant());
     if (bios_weicht)
         setze_platz(bios, bios_ziel->platz + bios_ziel->innen);
     return true;
@@ -1285,8 +1285,12 @@ void eingeklemmte_befreien()
             // Grown over the controls of a window of the menu for want of room, and unchanged
             // since: it grows once more from where it grew, within the same reach, now that the
             // room may be there.
-            if (const QVariantList g = o->property(k_ueber_menue_gewachsen).toList(); g.size() == 2 && g.at(0).toRect() == geometrie_von(o))
-                wachsen(o, f, g.at(1).toRect());
+            if (QVariantList g = o->property(k_ueber_menue_gewachsen).toList(); g.size() == 3 && g.at(2).toBool()) {
+                g[2] = false;
+                o->setProperty(k_ueber_menue_gewachsen, g);
+                if (g.at(0).toRect() == geometrie_von(o))
+                    wachsen(o, f, g.at(1).toRect());
+            }
             continue;
         }
         // One that shrank over a page's tab strip or "?" button and kept its corner there.
@@ -1307,13 +1311,19 @@ void eingeklemmte_befreien()
 }
 
 // Another window has gone or shrunk: the room it leaves may be where one that shrank over a page's
-// tab strip, and kept its corner there for want of room, now finds a place clear of it. The corner
-// kept holds while the room around it stays as it was, not for good.
+// tab strip, and kept its corner there for want of room, now finds a place clear of it, or where
+// one that grew over the controls of a window of the menu finds one sparing them. The corner kept
+// holds while the room around it stays as it was, not for good.
 void behalten_aufheben(const QWidget* ausser)
 {
     for (const fenster f : k_teilnehmer)
-        if (QWidget* o = offenes_fenster(f); o && o != ausser)
+        if (QWidget* o = offenes_fenster(f); o && o != ausser) {
             o->setProperty(k_ueber_reiter_behalten, QVariant());
+            if (QVariantList g = o->property(k_ueber_menue_gewachsen).toList(); g.size() == 3) {
+                g[2] = true;
+                o->setProperty(k_ueber_menue_gewachsen, g);
+            }
+        }
 }
 
 // The windows the program placed, laid out anew beside the main window where it stands now, in
