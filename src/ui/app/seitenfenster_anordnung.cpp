@@ -363,8 +363,9 @@ void bedienelemente_der_tabelle(std::span<const element_zeile> zeilen, QPoint ur
     }
 }
 
-// The frames of the windows of the row at the top as `w` reckons frames: of those open as they
-// stand, of the others at their records' places at the sizes they draw; with whether each is open.
+// The frames of the windows of the row at the top as `w` reckons frames: of those open that the
+// program placed as they stand, of the others (closed, or placed by the player) at their places in
+// the row at the sizes they draw; with whether each stands in the row now.
 struct reihen_rahmen {
     fenster f;
     QRect rahmen;
@@ -392,7 +393,10 @@ QList<reihen_rahmen> reihe_von(const QWidget* w)
 {
     QList<reihen_rahmen> liste;
     for (const reihen_fenster& r : k_obere_reihe) {
-        if (const QWidget* o = offenes_fenster(r.f); o && o->isVisible()) {
+        // One the player placed stands where he put it as any window of his, not in the row: the
+        // row keeps its place there as for one closed. Else two he dragged to one line elsewhere
+        // would make a room of the row there, gap and all, out of which the others would go.
+        if (const QWidget* o = offenes_fenster(r.f); o && o->isVisible() && !vom_spieler_gelegt(o, satz_von(r.f))) {
             liste.append({r.f, rahmen_um(o, geometrie_von(o)), true});
             continue;
         }
