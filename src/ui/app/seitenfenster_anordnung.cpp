@@ -933,11 +933,6 @@ void setze_platz(QWidget* w, QPoint platz, QSize groesse = {}, const std::source
 // then. It stands there while it does not change.
 constexpr const char* k_ueber_reiter_behalten = "korvane_anordnung_ueber_reiter_behalten";
 
-// A window that grew over the controls of an open window of the menu that show, no place within
-// its reach sparing them then: its geometry, the geometry it grew from and whether another has
-// gone or shrunk since. The room that one leaves may hold such a place; nothing else moves it.
-constexpr const char* k_ueber_menue_gewachsen = "korvane_anordnung_ueber_menue_gewachsen";
-
 // The controls and title bars of the windows of the main window's menu that are open, as they stand.
 QList<QRect> offene_menue_bedienelemente(bool nur_die_zu_sehen)
 {
@@ -1002,9 +997,6 @@ bool wachsen(QWidget* w, fenster f, const QRect& vorher)
     setze_platz(w, p->platz + innen);
     if (p->behalten)
         w->setProperty(k_ueber_reiter_behalten, QRect(p->platz + innen, groesse_von(w)));
-    const QRect dort(p->platz, neu.size());
-    const bool ueber_dem_menue = std::any_of(menue_zu_sehen.begin(), menue_zu_sehen.end(), [&](const QRect& m) { return m.intersects(dort); });
-    w->setProperty(k_ueber_menue_gewachsen, ueber_dem_menue ? QVariant(QVariantList{geometrie_von(w), vorher, false}) : QVariant());
     if (bios_weicht)
         setze_platz(bios, bios_ziel->platz + bios_ziel->innen);
     return true;
@@ -1285,18 +1277,8 @@ void eingeklemmte_befreien()
         const QRect r = rahmen_von(o);
         const QList<hindernis> hindernisse = hindernisse_fuer(o, f, {}, {}, ungelegt);
         const auto bedeckt = fenster_anordnung::bedeckt(r, hindernisse);
-        if (frei(bedeckt)) {
-            // Grown over the controls of a window of the menu for want of room, and unchanged
-            // since: it grows once more from where it grew, within the same reach, now that the
-            // room may be there.
-            if (QVariantList g = o->property(k_ueber_menue_gewachsen).toList(); g.size() == 3 && g.at(2).toBool()) {
-                g[2] = false;
-                o->setProperty(k_ueber_menue_gewachsen, g);
-                if (g.at(0).toRect() == geometrie_von(o))
-                    wachsen(o, f, g.at(1).toRect());
-            }
+        if (frei(bedeckt))
             continue;
-        }
         // One that shrank over a page's tab strip or "?" button and kept its corner there.
         if (schwer(bedeckt, art::frei_halten) == 0 && schwer(bedeckt, art::fenster) == 0
             && o->property(k_ueber_reiter_behalten).toRect() == geometrie_von(o))
@@ -1315,19 +1297,13 @@ void eingeklemmte_befreien()
 }
 
 // Another window has gone or shrunk: the room it leaves may be where one that shrank over a page's
-// tab strip, and kept its corner there for want of room, now finds a place clear of it, or where
-// one that grew over the controls of a window of the menu finds one sparing them. The corner kept
-// holds while the room around it stays as it was, not for good.
+// tab strip, and kept its corner there for want of room, now finds a place clear of it. The corner
+// kept holds while the room around it stays as it was, not for good.
 void behalten_aufheben(const QWidget* ausser)
 {
     for (const fenster f : k_teilnehmer)
-        if (QWidget* o = offenes_fenster(f); o && o != ausser) {
+        if (QWidget* o = offenes_fenster(f); o && o != ausser)
             o->setProperty(k_ueber_reiter_behalten, QVariant());
-            if (QVariantList g = o->property(k_ueber_menue_gewachsen).toList(); g.size() == 3) {
-                g[2] = true;
-                o->setProperty(k_ueber_menue_gewachsen, g);
-            }
-        }
 }
 
 // The windows the program placed, laid out anew beside the main window where it stands now, in
@@ -1734,7 +1710,6 @@ bool wache::eventFilter(QObject* ziel, QEvent* ereignis)
         w->setProperty(k_vom_spieler, QVariant());
         w->setProperty(k_verlangt, QVariant());
         w->setProperty(k_ueber_reiter_behalten, QVariant());
-        w->setProperty(k_ueber_menue_gewachsen, QVariant());
         w->setProperty(k_groessen, QVariantList{w->size()});
         w->setProperty(k_heim, QVariant());
         // The system's bio window has no place of its own: it appears beside the row the pointer

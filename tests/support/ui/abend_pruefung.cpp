@@ -163,11 +163,18 @@ QStringList lage_befunde(const schritt_lage& s)
             // It stays by where it stood (or opened): a place within its own larger side.
             const int weite = std::max(a.rahmen.width(), a.rahmen.height());
             const QRect alt = i < s.vorher.size() && offen(s.vorher.at(i)) ? s.vorher.at(i).rahmen : a.rahmen;
+            // A window that closed in the step may have closed after this one changed: the room
+            // it leaves was none for it then.
+            QList<teil> geschlossen;
+            for (qsizetype j = 0; j < n && j < s.vorher.size(); ++j)
+                if (j != i && offen(s.vorher.at(j)) && !offen(s.nachher.at(j)))
+                    geschlossen.append({s.vorher.at(j).name, s.vorher.at(j).rahmen});
             const auto platz = [&]() -> std::optional<QPoint> {
                 if (auf_der_zeile)
                     return platz_im_bereich(a.rahmen.size(), QRect(s.schirm.left(), *a.reihen_oben, s.schirm.width(), 1), s.schirm,
-                                            zu_meiden(s.menue_bedienelemente));
-                return platz_in_reichweite(a.rahmen.size(), alt, weite, s.schirm, zu_meiden(s.menue_bedienelemente + s.haupt_bedienelemente));
+                                            zu_meiden(s.menue_bedienelemente + geschlossen));
+                return platz_in_reichweite(a.rahmen.size(), alt, weite, s.schirm,
+                                           zu_meiden(s.menue_bedienelemente + s.haupt_bedienelemente + geschlossen));
             };
             if (!darunter.isEmpty())
                 if (const std::optional<QPoint> p = platz())

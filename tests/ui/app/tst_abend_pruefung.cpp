@@ -176,6 +176,10 @@ private slots:
             << QList<stand>{fenster("A", QRect(100, 100, 200, 150))} << QList<stand>{fenster("A", QRect(100, 100, 200, 100))} << knopf << false;
         QTest::newRow("geschrumpft und verschoben, über den Knopf")
             << QList<stand>{fenster("A", QRect(300, 100, 200, 150))} << QList<stand>{fenster("A", QRect(100, 100, 200, 100))} << knopf << true;
+        // B, all around it, closed in the step, after A grew: no place spared the button then.
+        QTest::newRow("gewachsen über den Knopf, frei erst, als ein anderes schloss")
+            << QList<stand>{fenster("A", QRect(100, 100, 200, 100)), fenster("B", k_schirm)}
+            << QList<stand>{fenster("A", QRect(100, 100, 200, 150)), fenster("B", QRect())} << knopf << false;
         // The row's line at the top: its own place taken by B, the line clear right of B.
         const stand b = fenster("B", QRect(0, 0, 380, 60));
         const QRect platz(0, 0, 200, 60);
