@@ -247,7 +247,7 @@ QRect im_raum(QRect r, const QRect& raum)
 }
 
 std::optional<wachs_platz> beim_wachsen(const QRect& alt, const QRect& eigen, const QRect& raum, const QList<hindernis>& hindernisse,
-                                        const QList<QRect>& schonen, const QList<QRect>& zu_sehen)
+                                        const QList<QRect>& schonen, const QList<QRect>& zu_sehen, bool stand_dort)
 {
     const QSize g = eigen.size();
     const auto schwer_bei = [](const QRect& r, const QList<hindernis>& h) { return int(schwerste(bedeckt(r, h))); };
@@ -305,7 +305,7 @@ std::optional<wachs_platz> beim_wachsen(const QRect& alt, const QRect& eigen, co
     // One that shrinks keeps a corner where it stands: there it covers no more than before, of
     // the controls of a window of the menu too (moved to spare them, it would leave its place
     // for what it already stood over).
-    if (schrumpft)
+    if (schrumpft && stand_dort)
         for (const QRect& e : std::as_const(ecken))
             if (schwer_bei(e, hindernisse) >= grenze)
                 return wachs_platz{e.topLeft()};

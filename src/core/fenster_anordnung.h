@@ -85,13 +85,15 @@ std::optional<QPoint> naechster_platz(QSize groesse, QPoint von, const QRect& fr
 // does not change). With `schonen` (the controls of a window of the main window's menu that is
 // open, on all of its pages), each step looks first for such a place that spares those as well,
 // as near, then for one that spares those of them that show (`zu_sehen`). None where no place of
-// the room is clear of what must stay free and of the others.
+// the room is clear of what must stay free and of the others. Without `stand_dort` the window did
+// not stand at `alt` while the others came (it opens again where it stood as it closed): smaller,
+// it keeps no corner for what it covers there, but finds its place as one that grew.
 struct wachs_platz {
     QPoint platz;
     bool behalten = false;
 };
 std::optional<wachs_platz> beim_wachsen(const QRect& alt, const QRect& eigen, const QRect& raum, const QList<hindernis>& hindernisse,
-                                        const QList<QRect>& schonen = {}, const QList<QRect>& zu_sehen = {});
+                                        const QList<QRect>& schonen = {}, const QList<QRect>& zu_sehen = {}, bool stand_dort = true);
 
 // Whether a window whose frame stood at `alt` and is now of `groesse` stays within its own reach
 // with its frame's top left corner at `platz`: no further than its larger side from one of the

@@ -263,6 +263,27 @@ private slots:
             QCOMPARE(p->behalten, behalten);
     }
 
+    // Shrunk over a control of the open settings: where it stood there while the settings opened,
+    // it keeps its corner; opened again smaller where it stood as it closed, before the settings
+    // opened, it finds its place as one that grew, sparing the control at another of its corners.
+    void wieder_geoeffnet_kleiner_data()
+    {
+        QTest::addColumn<bool>("stand_dort");
+        QTest::addColumn<QPoint>("platz");
+        QTest::newRow("stand dort") << true << QPoint(400, 200);
+        QTest::newRow("wieder geöffnet") << false << QPoint(400, 240);
+    }
+    void wieder_geoeffnet_kleiner()
+    {
+        QFETCH(bool, stand_dort);
+        QFETCH(QPoint, platz);
+        const QRect alt(400, 200, 100, 100), knopf(420, 210, 20, 5);
+        const std::optional<fenster_anordnung::wachs_platz> p = fenster_anordnung::beim_wachsen(
+            alt, QRect(400, 200, 100, 60), QRect(0, 0, 1000, 600), {{knopf, art::bedienelement_sonst}}, {knopf}, {knopf}, stand_dort);
+        QVERIFY(p);
+        QCOMPARE(p->platz, platz);
+    }
+
     // The row at the top, one line of three windows wanted at 100, 310 and 420 on a room 1000
     // wide: each whose place is clear goes there; each of the others that stands in the line
     // where that is clear stays; each of the rest goes to the nearest place along the line clear

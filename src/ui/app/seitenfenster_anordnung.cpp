@@ -363,6 +363,12 @@ void bedienelemente_der_tabelle(std::span<const element_zeile> zeilen, QPoint ur
     }
 }
 
+// The frame `aussen` about the geometry `innen`, as its margins.
+QMargins rand_um(const QRect& innen, const QRect& aussen)
+{
+    return QMargins(innen.left() - aussen.left(), innen.top() - aussen.top(), aussen.right() - innen.right(), aussen.bottom() - innen.bottom());
+}
+
 // The frames of the windows of the row at the top as `w` reckons frames: of those open that the
 // program placed as they stand, of the others (closed, or placed by the player) at their places in
 // the row at the sizes they draw; with whether each stands in the row now.
@@ -425,12 +431,6 @@ QList<QRect> reihen_raeume(const QWidget* w)
             *gleiche |= r.rahmen;
     }
     return zeilen;
-}
-
-// The frame `aussen` about the geometry `innen`, as its margins.
-QMargins rand_um(const QRect& innen, const QRect& aussen)
-{
-    return QMargins(innen.left() - aussen.left(), innen.top() - aussen.top(), aussen.right() - innen.right(), aussen.bottom() - innen.bottom());
 }
 
 // `r` moved into `raum`, at its top left edge on a side where it is larger.
@@ -954,8 +954,9 @@ QList<QRect> offene_menue_bedienelemente(bool nur_die_zu_sehen)
 // from a place within that reach, the bio window makes room. The system's bio window goes beside
 // the row the pointer is on now, or as near it as a clear place is. The others stay where they are.
 // False where no place is clear of the parts that stay free and of the others: then it is laid
-// out anew, where the others may make room.
-bool wachsen(QWidget* w, fenster f, const QRect& vorher)
+// out anew, where the others may make room. Without `stand_dort` it opens again where it stood at
+// `vorher` as it closed.
+bool wachsen(QWidget* w, fenster f, const QRect& vorher, bool stand_dort = true)
 {
     const QRect alt = rahmen_um(w, vorher);
     const QRect neu = rahmen_um(w, geometrie_von(w));
@@ -975,7 +976,7 @@ bool wachsen(QWidget* w, fenster f, const QRect& vorher)
     // The controls of the windows of the menu the player works in now are spared within its reach
     // where they can be.
     const QList<QRect> menue = offene_menue_bedienelemente(), menue_zu_sehen = offene_menue_bedienelemente(true);
-    std::optional<fenster_anordnung::wachs_platz> p = fenster_anordnung::beim_wachsen(alt, neu, *raum, hindernisse, menue, menue_zu_sehen);
+    std::optional<fenster_anordnung::wachs_platz> p = fenster_anordnung::beim_wachsen(alt, neu, *raum, hindernisse, menue, menue_zu_sehen, stand_dort);
     // Sent beyond its reach where the system's bio window is what keeps it from a place within
     // it: that window, which has no place of its own and stays a moment after the pointer has
     // left the list, makes room (beside its row, or as near it as a place is clear), rather than
@@ -986,7 +987,7 @@ bool wachsen(QWidget* w, fenster f, const QRect& vorher)
     if (p && f != fenster::bios_im_system && !fenster_anordnung::in_reichweite(alt, neu.size(), p->platz) && bios && bios->isVisible()
         && gelegt(bios) && !vom_spieler_gelegt(bios, satz_von(fenster::bios_im_system)))
         if (const std::optional<fenster_anordnung::wachs_platz> q =
-                fenster_anordnung::beim_wachsen(alt, neu, *raum, hindernisse_fuer(w, f, {}, {}, {bios}), menue, menue_zu_sehen);
+                fenster_anordnung::beim_wachsen(alt, neu, *raum, hindernisse_fuer(w, f, {}, {}, {bios}), menue, menue_zu_sehen, stand_dort);
             q && fenster_anordnung::in_reichweite(alt, neu.size(), q->platz))
             if (bios_ziel = ziel_fuer(bios, fenster::bios_im_system, {{w, QRect(q->platz, neu.size())}}); bios_ziel && frei(bios_ziel->bedeckt)) {
                 p = q;
@@ -1384,8 +1385,9 @@ bool wieder_wo_es_stand(QWidget* w, fenster f)
         return true;
     }
     // Opened at another size than it closed with (the next body's rows): as if it had grown or
-    // shrunk where it stood.
-    return stand.size() != groesse_von(w) && wachsen(w, f, stand);
+    // shrunk where it stood, but for what came there since it closed (a window of the menu), which
+    // it did not stand over.
+    return stand.size() != groesse_von(w) && wachsen(w, f, stand, false);
 }
 
 // `tun` once for `w` after the events that come in now have been handled (its own handling of
