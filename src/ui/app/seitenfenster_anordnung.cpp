@@ -402,7 +402,9 @@ QList<reihen_rahmen> reihe_von(const QWidget* w)
         // One the player placed stands where he put it as any window of his, not in the row: the
         // row keeps its place there as for one closed. Else two he dragged to one line elsewhere
         // would make a room of the row there, gap and all, out of which the others would go.
-        if (const QWidget* o = offenes_fenster(r.f); o && o->isVisible() && !vom_spieler_gelegt(o, satz_von(r.f))) {
+        const QWidget* o = offenes_fenster(r.f);
+        const bool offen = o && o->isVisible();
+        if (offen && !vom_spieler_gelegt(o, satz_von(r.f))) {
             liste.append({r.f, rahmen_um(o, geometrie_von(o)), true});
             continue;
         }
@@ -411,9 +413,11 @@ QList<reihen_rahmen> reihe_von(const QWidget* w)
             continue;
         const QRect g(*p, QSize(massstab::px(int(r.breite)), massstab::px(int(r.hoehe))));
         const QVariantList rand = qApp ? qApp->property(reihen_rand_name(r.f)).toList() : QVariantList();
+        // With the frame it has where it stands, or had as it last closed.
         liste.append({r.f,
-                      rand.size() == 4 ? g.marginsAdded(QMargins(rand.at(0).toInt(), rand.at(1).toInt(), rand.at(2).toInt(), rand.at(3).toInt()))
-                                       : rahmen_um(w, g),
+                      offen                ? g.marginsAdded(rand_um(geometrie_von(o), rahmen_von(o)))
+                      : rand.size() == 4 ? g.marginsAdded(QMargins(rand.at(0).toInt(), rand.at(1).toInt(), rand.at(2).toInt(), rand.at(3).toInt()))
+                                         : rahmen_um(w, g),
                       false});
     }
     return liste;

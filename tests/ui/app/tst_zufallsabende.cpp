@@ -239,6 +239,7 @@ constexpr fester_abend k_feste_abende[] = {
     {"1280x800 Noto Sans 11 pt", 1574607288u, 11},
     {"1280x800 Noto Sans 11 pt", 3424174735u, 24},
     {"1366x768 9 pt", 581195339u, 19},
+    {"1366x768 9 pt", 3373168009u, 13},
     {"1366x768 Cantarell 10 pt", 3046651317u, 22},
     {"1366x768 Cantarell 10 pt", 4256389853u, 21},
     {"1366x768 Cantarell 11 pt", 1485729166u, 22},
@@ -308,6 +309,7 @@ constexpr fester_abend k_feste_abende[] = {
     {"1920x1080 Desktop 11 Titelschrift 12 pt", 3856322959u, 6},
     {"1920x1080 Desktop 11 Titelschrift 12 pt", 4057450703u, 19},
     {"1920x1080 Desktop 11 Titelschrift 14 pt", 348964576u, 15},
+    {"1920x1080 Desktop 11 Titelschrift 14 pt", 439626746u, 17},
     {"1920x1080 Desktop 11 Titelschrift 14 pt", 1777673025u, 24},
     {"1920x1080 Desktop 11 Titelschrift 14 pt", 2218011401u, 12},
     {"1920x1080 Desktop 12", 1158740278u, 22},
@@ -1434,16 +1436,17 @@ private:
             m_heim.clear();
         QList<stand> jetzt = m_a.staende();
         const QList<teil> frei_halten = m_a.alles_frei_zu_haltende();
-        // Moved into the place the player's window left as he dragged it away: a window that made
-        // room for it where no step saw it stand before (both opened at a start) is back at its
-        // own place.
+        // Moved into the place the player's window left as he dragged it away, not pushed by where
+        // he dropped it: a window that made room for it where no step saw it stand before (both
+        // opened at a start) is back at its own place.
         for (int i = k_reihen_zahl; i < jetzt.size() && !haupt_geaendert; ++i) {
             const QRect v = i < vorher.size() ? vorher.at(i).rahmen : QRect(), n = jetzt.at(i).rahmen;
             if (i == k_bios || jetzt.at(i).vom_spieler || v.isEmpty() || n.isEmpty() || v.size() != n.size() || v == n)
                 continue;
             for (int j = 0; j < jetzt.size(); ++j) {
                 const QRect jv = j < vorher.size() ? vorher.at(j).rahmen : QRect(), jn = jetzt.at(j).rahmen;
-                if (j != i && jetzt.at(j).vom_spieler && !jv.isEmpty() && !jn.isEmpty() && jv != jn && n.intersects(jv) && !n.intersects(jn)) {
+                if (j != i && jetzt.at(j).vom_spieler && !jv.isEmpty() && !jn.isEmpty() && jv != jn && n.intersects(jv) && !n.intersects(jn)
+                    && !v.intersects(jn)) {
                     m_heim[i] = jetzt[i].heim = n;
                     break;
                 }
