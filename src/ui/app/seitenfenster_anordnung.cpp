@@ -370,8 +370,10 @@ QMargins rand_um(const QRect& innen, const QRect& aussen)
 }
 
 // The frames of the windows of the row at the top as `w` reckons frames: of those open that the
-// program placed as they stand, of the others (closed, or placed by the player) at their places in
-// the row at the sizes they draw; with whether each stands in the row now.
+// program placed as they stand, of those closed at their places in the row at the sizes they draw;
+// with whether each is open. One the player placed stands where he put it as any window of his,
+// not as one of the row: two he dragged onto one line elsewhere would else make a room of the row
+// there, gap and all, out of which the others would go.
 struct reihen_rahmen {
     fenster f;
     QRect rahmen;
@@ -399,13 +401,9 @@ QList<reihen_rahmen> reihe_von(const QWidget* w)
 {
     QList<reihen_rahmen> liste;
     for (const reihen_fenster& r : k_obere_reihe) {
-        // One the player placed stands where he put it as any window of his, not in the row: the
-        // row keeps its place there as for one closed. Else two he dragged to one line elsewhere
-        // would make a room of the row there, gap and all, out of which the others would go.
-        const QWidget* o = offenes_fenster(r.f);
-        const bool offen = o && o->isVisible();
-        if (offen && !vom_spieler_gelegt(o, satz_von(r.f))) {
-            liste.append({r.f, rahmen_um(o, geometrie_von(o)), true});
+        if (const QWidget* o = offenes_fenster(r.f); o && o->isVisible()) {
+            if (!vom_spieler_gelegt(o, satz_von(r.f)))
+                liste.append({r.f, rahmen_um(o, geometrie_von(o)), true});
             continue;
         }
         const std::optional<QPoint> p = reihen_platz(r.f);
@@ -413,11 +411,9 @@ QList<reihen_rahmen> reihe_von(const QWidget* w)
             continue;
         const QRect g(*p, QSize(massstab::px(int(r.breite)), massstab::px(int(r.hoehe))));
         const QVariantList rand = qApp ? qApp->property(reihen_rand_name(r.f)).toList() : QVariantList();
-        // With the frame it has where it stands, or had as it last closed.
         liste.append({r.f,
-                      offen                ? g.marginsAdded(rand_um(geometrie_von(o), rahmen_von(o)))
-                      : rand.size() == 4 ? g.marginsAdded(QMargins(rand.at(0).toInt(), rand.at(1).toInt(), rand.at(2).toInt(), rand.at(3).toInt()))
-                                         : rahmen_um(w, g),
+                      rand.size() == 4 ? g.marginsAdded(QMargins(rand.at(0).toInt(), rand.at(1).toInt(), rand.at(2).toInt(), rand.at(3).toInt()))
+                                       : rahmen_um(w, g),
                       false});
     }
     return liste;
@@ -1658,6 +1654,7 @@ bool wache::eventFilter(QObject* ziel, QEvent* ereignis)
         einmal_danach(w, k_titel_vorgemerkt, [](QWidget* m) { titel_frei_legen(m); });
         return false;
     }
+
     const std::optional<fenster> f = teilnehmer_von(w);
     if (!f)
         return false;

@@ -180,6 +180,7 @@ constexpr fester_abend k_feste_abende[] = {
     {"1280x720 Desktop 10", 3410687599u, 24},
     {"1280x720 Desktop 10", 3424839178u, 23},
     {"1280x720 Desktop 11", 700607475u, 16},
+    {"1280x720 Desktop 11", 1795027517u, 22},
     {"1280x720 Desktop 11", 4060967424u, 24},
     {"1280x720 Desktop 12", 1791028466u, 6},
     {"1280x720 Desktop 12", 2525457012u, 10},
