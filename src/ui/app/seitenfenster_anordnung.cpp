@@ -1654,7 +1654,12 @@ bool wache::eventFilter(QObject* ziel, QEvent* ereignis)
         einmal_danach(w, k_titel_vorgemerkt, [](QWidget* m) { titel_frei_legen(m); });
         return false;
     }
-
+    // A window of the menu closes: the windows moved aside to spare its controls go back where
+    // they belong, once it has gone.
+    if (t == QEvent::Close && ist_menue_fenster(w)) {
+        QTimer::singleShot(0, this, [] { eingeklemmte_befreien(); });
+        return false;
+    }
     const std::optional<fenster> f = teilnehmer_von(w);
     if (!f)
         return false;
