@@ -363,12 +363,6 @@ void bedienelemente_der_tabelle(std::span<const element_zeile> zeilen, QPoint ur
     }
 }
 
-// The frame `aussen` about the geometry `innen`, as its margins.
-QMargins rand_um(const QRect& innen, const QRect& aussen)
-{
-    return QMargins(innen.left() - aussen.left(), innen.top() - aussen.top(), aussen.right() - innen.right(), aussen.bottom() - innen.bottom());
-}
-
 // The frames of the windows of the row at the top as `w` reckons frames: of those open that the
 // program placed as they stand, of those closed at their places in the row at the sizes they draw;
 // with whether each is open. One the player placed stands where he put it as any window of his,
@@ -431,6 +425,12 @@ QList<QRect> reihen_raeume(const QWidget* w)
             *gleiche |= r.rahmen;
     }
     return zeilen;
+}
+
+// The frame `aussen` about the geometry `innen`, as its margins.
+QMargins rand_um(const QRect& innen, const QRect& aussen)
+{
+    return QMargins(innen.left() - aussen.left(), innen.top() - aussen.top(), aussen.right() - innen.right(), aussen.bottom() - innen.bottom());
 }
 
 // `r` moved into `raum`, at its top left edge on a side where it is larger.
@@ -1440,27 +1440,17 @@ void bis_dahin_beantwortet(QWidget* w, QPoint p)
 }
 
 // Whether the window system's move of `w` brings one of the places the program gave it and the
-// window system still owes.
+// window system still owes (those it answered before are gone: its native window heard the move
+// first).
 bool beantwortet(QWidget* w)
 {
     const QVariantList l = w->property(k_verlangt).toList();
     const QPoint p = w->geometry().topLeft();
-    if (std::any_of(l.begin(), l.end(), [&](const QVariant& v) { return v.toPoint() == p; })) {
-        bis_dahin_beantwortet(w, p);
+    if (std::any_of(l.begin(), l.end(), [&](const QVariant& v) { return v.toPoint() == p; }))
         return true;
-    }
     // The player's: what the program gave before it is over.
     w->setProperty(k_verlangt, QVariantList());
     return false;
-}
-
-// The window of the toolkit whose native window `fenster` is.
-QWidget* widget_von(const QObject* fenster)
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->windowHandle() == fenster)
-            return w;
-    return nullptr;
 }
 
 constexpr const char* k_platz_machen_vorgemerkt = "korvane_anordnung_platz_machen_vorgemerkt";
@@ -1628,7 +1618,7 @@ bool wache::eventFilter(QObject* ziel, QEvent* ereignis)
     // nothing. Only so are the places given before it known to be answered, and a drop of the
     // player's onto one of them later is his, not a late answer.
     if (t == QEvent::Move && ereignis->spontaneous() && ziel->isWindowType()) {
-        if (QWidget* w = widget_von(ziel); w && w->isVisible() && teilnehmer_von(w))
+        if (QWidget* w = QWidget::find(static_cast<QWindow*>(ziel)->winId()); w && w->isWindow() && w->isVisible() && teilnehmer_von(w))
             bis_dahin_beantwortet(w, static_cast<QMoveEvent*>(ereignis)->pos());
         return false;
     }
