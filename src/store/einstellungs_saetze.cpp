@@ -484,8 +484,14 @@ void lese_fenster_daten(const QString& wert)
         f.top = pixel(feld(e, k_tab, 2), -k_max_pixel, vorgabe.top);
         f.width = pixel(feld(e, k_tab, 3), 0, vorgabe.width);
         f.height = pixel(feld(e, k_tab, 4), 0, vorgabe.height);
-        vom_spieler_lesen(f, feld(e, k_tab, 5), i);
-        f.top = std::max<qint64>(f.top, 40);
+        const QString gegeben = feld(e, k_tab, 5);
+        vom_spieler_lesen(f, gegeben, i);
+        // The floor keeps a title bar on the screen that the record cannot know. A place the file
+        // says the player gave was one where the window system showed his title bar, and a window
+        // that opens is kept with its real frame on the screen: raised, it came back lower at every
+        // start. A file without that value (an older version's) keeps the floor.
+        if (gegeben.trimmed().isEmpty() || !(f.vom_spieler & k_platz_vom_spieler))
+            f.top = std::max<qint64>(f.top, 40);
         links_in_bildschirme(f);
     }
     fenster_positionen& haupt = fenster_an(liste, 0);

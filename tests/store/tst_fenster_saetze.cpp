@@ -42,6 +42,11 @@ private slots:
         QTest::newRow("rechts hinaus") << 2 << eintrag(2000, 100, 400, 300) << QList<qint64>{1520, 100, 400, 300};
         QTest::newRow("ragt nur hinaus") << 2 << eintrag(1800, 100, 400, 300) << QList<qint64>{1800, 100, 400, 300};
         QTest::newRow("top unter 40") << 2 << eintrag(10, 5, 100, 300) << QList<qint64>{10, 40, 100, 300};
+        QTest::newRow("top unter 40 vom Spieler gelegt") << 2 << eintrag(643, 22, 160, 326) + QStringLiteral("\t1")
+                                                         << QList<qint64>{643, 22, 160, 326};
+        // The compass's built-in place lies at 20: only its size is the player's.
+        QTest::newRow("top unter 40, nur die Groesse vom Spieler") << 1 << eintrag(643, 22, 400, 60) + QStringLiteral("\t2")
+                                                                   << QList<qint64>{1170, 40, 400, 60};
         QTest::newRow("Hauptfenster Mindestgroesse") << 0 << eintrag(10, 50, 500, 200) << QList<qint64>{10, 50, 970, 590};
         QTest::newRow("Fenster 5 immer 60 hoch") << 5 << eintrag(10, 50, 300, 300) << QList<qint64>{10, 50, 300, 60};
         QTest::newRow("leerer Eintrag") << 2 << QString() << QList<qint64>{0, 40, 0, 0};

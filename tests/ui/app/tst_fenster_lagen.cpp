@@ -149,7 +149,8 @@ private slots:
             KORVANE_WARTE_GEZEIGT(w);
             QTest::qWait(k_spieler_sieht_ms);
             ++n;
-            const QPoint ziel(20 + 17 * n, 30 + 13 * n);
+            // Also near the screen's top, above the least top a record of another version kept.
+            const QPoint ziel(20 + 17 * n, 13 * n - 10);
             w->windowHandle()->setPosition(ziel);
             QTRY_COMPARE_WITH_TIMEOUT(w->geometry().topLeft(), ziel, k_fenster_warte_ms);
             verlassen.insert(f, w->geometry());
