@@ -793,6 +793,26 @@ std::optional<QPoint> in_der_reihe(const QWidget* w, fenster f, const QRect& gew
     return std::nullopt;
 }
 
+// The frames the row laid out together gives its other open windows the program places, where
+// their line holds them: `f`'s own place aside.
+QList<QRect> reihen_plaetze_der_anderen(fenster f, const QHash<const QWidget*, QRect>& anders, const QList<const QWidget*>& leicht,
+                                        const QSet<const QWidget*>& ohne, const QRect& raum)
+{
+    QList<QRect> l;
+    for (const reihen_fenster& r : k_obere_reihe) {
+        const QWidget* o = offenes_fenster(r.f);
+        if (r.f == f || !o || !o->isVisible() || ohne.contains(o) || vom_spieler_gelegt(o, satz_von(r.f)))
+            continue;
+        const QVariant e = o->property(k_eigener_platz);
+        const QPoint eigen = reihen_platz(r.f).value_or(e.isValid() ? e.toPoint() : o->geometry().topLeft());
+        const QRect ro = rahmen_um(o, QRect(eigen, groesse_von(o)));
+        const QRect wunsch(reihen_wunsch(r.f, im_raum(ro, raum), eigen - ro.topLeft()), ro.size());
+        if (const std::optional<QPoint> p = in_der_reihe(o, r.f, wunsch, anders, leicht, ohne, raum))
+            l << QRect(*p, ro.size());
+    }
+    return l;
+}
+
 // Where the window `w` (the participant `f`) would go beside the frames the other windows have,
 // or that `anders` gives them, at the size `groesse` (its own where invalid). The wish and the
 // preference are the window's own; `von` (the window's top left corner) is wished for instead of
@@ -852,6 +872,12 @@ std::optional<ziel> ziel_fuer(const QWidget* w, fenster f, const QHash<const QWi
     // out together.
     if (in_der_oberen_reihe(f)) {
         platz = in_der_reihe(w, f, QRect(wunsch, rahmen.size()), anders, leicht, ohne, raum);
+        // Out of its line, it keeps clear of the places the line gives the others of the row: one
+        // of them that stands aside now goes back there as the row is laid out again, and would
+        // come to stand under it.
+        if (!platz)
+            for (const QRect& r : reihen_plaetze_der_anderen(f, anders, leicht, ohne, raum))
+                hindernisse.append({r, art::fenster});
         // Where its line has no place for it, one that stands clear elsewhere stays there.
         if (const QRect r = rahmen_von(w); !platz && steht_wie_angeordnet(w) && r.size() == rahmen.size() && raum.contains(r)
                                                 && frei(fenster_anordnung::bedeckt(r, hindernisse)))

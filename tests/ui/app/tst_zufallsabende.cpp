@@ -200,6 +200,7 @@ constexpr fester_abend k_feste_abende[] = {
     {"1280x800 Cantarell 10 pt", 1034984457u, 12},
     {"1280x800 Cantarell 10 pt", 1666956371u, 23},
     {"1280x800 Cantarell 10 pt", 2597999693u, 20},
+    {"1280x800 Cantarell 10 pt", 2776887700u, 14},
     {"1280x800 Cantarell 10 pt", 3063095303u, 23},
     {"1280x800 Cantarell 10 pt", 3625950727u, 22},
     {"1280x800 Cantarell 10 pt", 3950080779u, 21},
