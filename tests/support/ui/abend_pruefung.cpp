@@ -222,11 +222,9 @@ QStringList wege_befunde(const schritt_lage& s)
         mit_grund[i] = mit_grund[i] || (offen(a) && !a.heim.isEmpty() && a.rahmen == a.heim)
                        || (offen(v) && offen(a) && a.reihen_oben && a.rahmen.top() == *a.reihen_oben && v.rahmen.top() != *a.reihen_oben);
     }
-    // One that stands beside a row of another the pointer is on goes along where that moved for
-    // a reason.
-    for (qsizetype i = 0; i < n; ++i)
-        for (qsizetype j = 0; j < n && s.nachher.at(i).folgt_dem_zeiger && !mit_grund[i]; ++j)
-            mit_grund[i] = j != i && mit_grund[j] && offen(s.vorher.at(j)) && s.vorher.at(j).rahmen != s.nachher.at(j).rahmen;
+    // Until no more is found: one that stood where one that moved for a reason stands now; one
+    // that stands beside a row of another the pointer is on goes along where that moved for a
+    // reason (also where that made room for one that made room).
     for (bool weiter = true; weiter;) {
         weiter = false;
         for (qsizetype i = 0; i < n; ++i) {
@@ -234,7 +232,9 @@ QStringList wege_befunde(const schritt_lage& s)
             if (mit_grund[i] || !offen(v) || !offen(a) || v.rahmen == a.rahmen)
                 continue;
             for (qsizetype j = 0; j < n; ++j)
-                if (j != i && mit_grund[j] && v.rahmen.intersects(s.nachher.at(j).rahmen)) {
+                if (j != i && mit_grund[j]
+                    && (v.rahmen.intersects(s.nachher.at(j).rahmen)
+                        || (a.folgt_dem_zeiger && offen(s.vorher.at(j)) && s.vorher.at(j).rahmen != s.nachher.at(j).rahmen))) {
                     mit_grund[i] = weiter = true;
                     break;
                 }

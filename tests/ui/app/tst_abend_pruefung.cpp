@@ -253,6 +253,34 @@ private slots:
         QVERIFY2(w.size() == (befund ? 1 : 0), qPrintable(w.join(u'\n')));
     }
 
+    // The window that goes with the pointer, beside the row of L it points at, goes along where
+    // L moved for a reason: L grew, or made room for C that opened where it stood; where L stood
+    // still, it moved without one.
+    void mit_der_zeile_data()
+    {
+        QTest::addColumn<QRect>("l_nachher");
+        QTest::addColumn<QRect>("c_nachher"); // empty: C stays closed
+        QTest::addColumn<bool>("befund");
+        const QRect l(0, 400, 150, 300);
+        // B goes from beside L to 650,500: beside L where L went to 500,400.
+        QTest::newRow("L gewachsen") << QRect(500, 400, 150, 350) << QRect() << false;
+        QTest::newRow("L macht C Platz") << QRect(500, 400, 150, 300) << QRect(0, 350, 300, 100) << false;
+        QTest::newRow("L steht still") << l << QRect() << true;
+    }
+    void mit_der_zeile()
+    {
+        QFETCH(QRect, l_nachher);
+        QFETCH(QRect, c_nachher);
+        QFETCH(bool, befund);
+        stand b_vorher = fenster("B", QRect(150, 500, 200, 100)), b_nachher = fenster("B", QRect(650, 500, 200, 100));
+        b_vorher.folgt_dem_zeiger = b_nachher.folgt_dem_zeiger = true;
+        schritt_lage s{QStringLiteral("Zelle"), QStringLiteral("1 Schritt"), k_schirm,
+                       {fenster("L", QRect(0, 400, 150, 300)), fenster("C", QRect()), b_vorher},
+                       {fenster("L", l_nachher), fenster("C", c_nachher), b_nachher}, k_frei_halten, false};
+        const QStringList w = wege_befunde(s).filter(QStringLiteral("B von"));
+        QVERIFY2(w.size() == (befund ? 1 : 0), qPrintable(w.join(u'\n')));
+    }
+
     // A window that shrank keeps a corner where it stood; one that stood over what must stay free
     // (for want of room) may leave it for a place clear of that, once the step has left one.
     void geschrumpft_mit_grund_data()
