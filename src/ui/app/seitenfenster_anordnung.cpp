@@ -1382,16 +1382,24 @@ void zuletzt_merken(QWidget* w, fenster f)
     h->setProperty(zuletzt_name(f), QVariantList{geometrie_von(w), rahmen_von(h), QVariantList{m.left(), m.top(), m.right(), m.bottom()}});
 }
 
+// Where the window of `f` stood as it last closed (its geometry, the main window's frame and its
+// own frame's margins then), where the main window stands as it stood then; empty where not.
+QVariantList zuletzt_hier(fenster f)
+{
+    const QWidget* h = haupt_fenster();
+    if (!h || !merkt_sich_den_platz(f))
+        return {};
+    const QVariantList z = h->property(zuletzt_name(f)).toList();
+    return z.size() == 3 && z.at(1).toRect() == rahmen_von(h) ? z : QVariantList();
+}
+
 // As `w` opens: where it stood as it last closed beside the main window as that stands now, where
 // it covers nothing there of what must stay free, of the pages' tab strips and "?" buttons, of
 // the others or of the controls of the windows of the menu that are open.
 bool wieder_wo_es_stand(QWidget* w, fenster f)
 {
-    const QWidget* h = haupt_fenster();
-    if (!h || !merkt_sich_den_platz(f))
-        return false;
-    const QVariantList z = h->property(zuletzt_name(f)).toList();
-    if (z.size() != 3 || z.at(1).toRect() != rahmen_von(h))
+    const QVariantList z = zuletzt_hier(f);
+    if (z.isEmpty())
         return false;
     const QRect stand = z.at(0).toRect();
     const QPoint dort = stand.topLeft();
@@ -1414,6 +1422,21 @@ bool wieder_wo_es_stand(QWidget* w, fenster f)
     // shrunk where it stood, but for what came there since it closed (a window of the menu), which
     // it did not stand over.
     return stand.size() != groesse_von(w) && wachsen(w, f, stand, false);
+}
+
+// `w` opened again at the size it closed with, where only others stood over the place it stood
+// as it closed (one the pointer brought there for a moment, the system's bio window): it belongs
+// there, as one that made room for them, and goes back once that place is clear again.
+void an_dem_alten_platz_daheim(QWidget* w, fenster f)
+{
+    const QVariantList z = zuletzt_hier(f);
+    if (z.isEmpty() || z.at(0).toRect().size() != groesse_von(w) || z.at(0).toRect().topLeft() == w->geometry().topLeft())
+        return;
+    const QRect r = rahmen_um(w, z.at(0).toRect());
+    const std::optional<QRect> raum = raum_fuer(r);
+    const auto b = fenster_anordnung::bedeckt(r, hindernisse_fuer(w, f, {}, {}, {}));
+    if (raum && raum->contains(r) && schwer(b, art::frei_halten) == 0 && schwer(b, art::reiter) == 0)
+        w->setProperty(k_heim, z.at(0).toRect());
 }
 
 // `tun` once for `w` after the events that come in now have been handled (its own handling of
@@ -1832,6 +1855,9 @@ void anordnen(QWidget* w)
     if (gewachsen_von && w->property(k_angeordnet).toRect() == geometrie_von(w))
         wachsen(w, *f, *gewachsen_von);
     heim_merken(w, *f);
+    // Just opened and not where it stood as it closed: another stands there, which may go soon.
+    if (!bei.isValid())
+        an_dem_alten_platz_daheim(w, *f);
     eingeklemmte_befreien();
 }
 

@@ -1684,6 +1684,57 @@ private slots:
         QCOMPARE(rahmen_mindestens(planet), stand);
     }
 
+    // "Bio-Daten auf Planet" opened again while another stands over the place it stood as it
+    // closed (the system's bio window for the moment the pointer rests on a row, here the
+    // player's window): it opens elsewhere, clear of it, and goes back to that place once the
+    // other has gone from there.
+    void wieder_geoeffnet_zurueck_wo_es_stand()
+    {
+        schirm_dienste dienste;
+        wie_beim_start();
+        anordnung::spielstand_des_abends();
+        QPointer<Haupt_fenster> haupt = anordnung::haupt_fenster_zeigen(true);
+        QVERIFY(QTest::qWaitForWindowExposed(haupt));
+        const auto planet_oeffnen = [] {
+            Seitenfenster::zeige(fenster::bio_daten_planet);
+            auto* planet = Bio_daten_planet::wenn_offen();
+            if (planet) {
+                planet->datiere_anzeigen_auf(ed_body());
+                anordnung::arten_zeigen(planet, 3);
+            }
+            return QPointer<QWidget>(planet);
+        };
+        QPointer<QWidget> planet = planet_oeffnen();
+        QVERIFY(planet);
+        ruhen();
+        const QRect stand = rahmen_mindestens(planet);
+        Seitenfenster::schliesse_wenn_offen(fenster::bio_daten_planet);
+        ruhen();
+        QVERIFY(!Bio_daten_planet::wenn_offen());
+        const auto satz = Grund_funktionen::cl_fenster_daten.at(fenster_nummer::high_val_explorer);
+        satz->vom_spieler |= k_platz_vom_spieler;
+        Seitenfenster::zeige(fenster::hval_explorer);
+        QPointer<QWidget> hval = offenes(fenster::hval_explorer);
+        QVERIFY(hval && QTest::qWaitForWindowExposed(hval));
+        ruhen();
+        const QPoint innen = hval->geometry().topLeft() - rahmen_mindestens(hval).topLeft();
+        hval->windowHandle()->setPosition(stand.topLeft() + QPoint(30, 30) + innen);
+        QTRY_COMPARE(rahmen_mindestens(hval).topLeft(), stand.topLeft() + QPoint(30, 30));
+        ruhen();
+        planet = planet_oeffnen();
+        QVERIFY(planet);
+        ruhen();
+        QVERIFY2(!rahmen_mindestens(planet).intersects(rahmen_mindestens(hval)),
+                 qPrintable(QStringLiteral("Bio-Daten auf Planet (%1) über Interessante Planeten (%2)")
+                                .arg(text(rahmen_mindestens(planet)), text(rahmen_mindestens(hval)))));
+        Seitenfenster::schliesse_wenn_offen(fenster::hval_explorer);
+        QTRY_VERIFY(!offenes(fenster::hval_explorer));
+        ruhen();
+        QVERIFY2(rahmen_mindestens(planet) == stand,
+                 qPrintable(QStringLiteral("Bio-Daten auf Planet bei %1, nicht zurück bei %2, wo es stand")
+                                .arg(text(rahmen_mindestens(planet)), text(stand))));
+    }
+
     // A window of the menu that would open with its title bar under a window over the game
     // (which stays in front of it, so the player could neither read nor drag it) or off the
     // screen: it opens where its title bar is clear of every window over the game, whole on the

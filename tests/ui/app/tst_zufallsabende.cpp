@@ -220,6 +220,7 @@ constexpr fester_abend k_feste_abende[] = {
     {"1280x800 Desktop 11", 1831225962u, 17},
     {"1280x800 Desktop 11", 2127360892u, 15},
     {"1280x800 Desktop 11", 4035618032u, 20},
+    {"1280x800 Desktop 11", 4238210992u, 24},
     {"1280x800 Desktop 11", 4243634121u, 22},
     {"1280x800 Desktop 12", 525526325u, 24},
     {"1280x800 Desktop 12", 1178621383u, 2},
@@ -1494,7 +1495,11 @@ private:
                 continue;
             }
             const bool neu = v.isEmpty() || v.size() != n.size() || haupt_geaendert || !m_heim.contains(i);
-            if (neu && frei_dort(i, n))
+            // Opened again at its size elsewhere than where it stood as it closed, another there:
+            // that place is still its own, to go back to once it is clear, as for one that made
+            // room.
+            const bool gehalten = v.isEmpty() && !haupt_geaendert && m_heim.contains(i) && m_heim.value(i).size() == n.size();
+            if (neu && !gehalten && frei_dort(i, n))
                 m_heim[i] = n;
             // One that grew or shrank where it is not clear made no room: its place at its earlier
             // size is no place to go back to (shrunk back to that size, it keeps a corner).
