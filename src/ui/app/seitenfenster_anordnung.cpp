@@ -1052,9 +1052,9 @@ void reihe_neu()
     }
 }
 
-// Lays `w` out from its own place, as it opens; the windows in `ohne` are not weighed (they are
-// laid out after it).
-void anordnen_ab_eigenem_platz(QWidget* w, fenster f, const QSet<const QWidget*>& ohne)
+// Lays `w` out from its own place, as it opens (from `von`, its top left corner, where given); the
+// windows in `ohne` are not weighed (they are laid out after it).
+void anordnen_ab_eigenem_platz(QWidget* w, fenster f, const QSet<const QWidget*>& ohne, std::optional<QPoint> von = std::nullopt)
 {
     eigenen_platz_merken(w);
     // The window's place at the size `g`: where it goes, the others the program placed that make
@@ -1065,7 +1065,7 @@ void anordnen_ab_eigenem_platz(QWidget* w, fenster f, const QSet<const QWidget*>
         bool frei;
     };
     const auto versuche = [&](QSize g) -> std::optional<versuch> {
-        const std::optional<ziel> z = ziel_fuer(w, f, {}, {}, g, ohne);
+        const std::optional<ziel> z = ziel_fuer(w, f, {}, {}, g, ohne, von);
         if (!z)
             return std::nullopt;
         versuch v{z->platz + z->innen, {}, frei(z->bedeckt)};
@@ -1091,7 +1091,7 @@ void anordnen_ab_eigenem_platz(QWidget* w, fenster f, const QSet<const QWidget*>
             return v;
         // The place where it would stand with them weighing as controls, else its best place as
         // it is: where it covers none but those, they make room.
-        const std::optional<ziel> geraeumt = ziel_fuer(w, f, {}, leicht, g, ohne);
+        const std::optional<ziel> geraeumt = ziel_fuer(w, f, {}, leicht, g, ohne, von);
         const QList<hindernis> mit_leichten = hindernisse_fuer(w, f, {}, leicht, ohne);
         QList<QPoint> plaetze;
         if (geraeumt)
@@ -1120,7 +1120,7 @@ void anordnen_ab_eigenem_platz(QWidget* w, fenster f, const QSet<const QWidget*>
             // With the others where they make room, the window's best place there (as clear as the
             // one they made room at, or clearer).
             anders.remove(w);
-            if (const std::optional<ziel> dort = ziel_fuer(w, f, anders, {}, g, ohne); dort && frei(dort->bedeckt))
+            if (const std::optional<ziel> dort = ziel_fuer(w, f, anders, {}, g, ohne, von); dort && frei(dort->bedeckt))
                 return versuch{dort->platz + dort->innen, auch, true};
             return versuch{platz + z->innen, auch, true};
         }
@@ -1517,6 +1517,9 @@ constexpr const char* k_zur_zeile_vorgemerkt = "korvane_anordnung_zur_zeile_vorg
 
 // The window `w` the player has just put where it stands: the windows the program placed that it
 // now covers, or that cover it, go to their nearest places clear of it (the row's in their line).
+// Where the screen has no place for one clear of his and of the others, it is laid out as it is
+// as it opens: the others the program placed make room where they can (the colonisation overlay
+// and the system's bio window are made lower where that clears them).
 void platz_machen_fuer(QWidget* w)
 {
     if (!w->isVisible())
@@ -1526,8 +1529,8 @@ void platz_machen_fuer(QWidget* w)
         QWidget* o = offenes_fenster(f);
         if (!o || o == w || !o->isVisible() || vom_spieler_gelegt(o, satz_von(f)) || !gelegt(o) || !rahmen_von(o).intersects(r))
             continue;
-        if (const std::optional<ziel> z = ziel_fuer(o, f, {}, {}, {}, {}, o->geometry().topLeft()))
-            setze_platz(o, z->platz + z->innen);
+        im_verlauf(o, QStringLiteral("macht Platz für %1").arg(w->windowTitle()));
+        anordnen_ab_eigenem_platz(o, f, {}, o->geometry().topLeft());
     }
     eingeklemmte_befreien();
 }

@@ -242,6 +242,7 @@ constexpr fester_abend k_feste_abende[] = {
     {"1280x800 Noto Sans 11 pt", 1170763991u, 22},
     {"1280x800 Noto Sans 11 pt", 1172367289u, 24},
     {"1280x800 Noto Sans 11 pt", 1574607288u, 11},
+    {"1280x800 Noto Sans 11 pt", 2150439103u, 24},
     {"1280x800 Noto Sans 11 pt", 2167938726u, 19},
     {"1280x800 Noto Sans 11 pt", 3424174735u, 24},
     {"1366x768 9 pt", 581195339u, 19},
