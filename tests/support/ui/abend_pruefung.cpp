@@ -224,7 +224,7 @@ QStringList wege_befunde(const schritt_lage& s)
     }
     // Until no more is found: one that stood where one that moved for a reason stands now; one
     // that stands beside a row of another the pointer is on goes along where that moved for a
-    // reason (also where that made room for one that made room).
+    // reason (also where that made room for one that made room) or opened again elsewhere.
     for (bool weiter = true; weiter;) {
         weiter = false;
         for (qsizetype i = 0; i < n; ++i) {
@@ -234,7 +234,7 @@ QStringList wege_befunde(const schritt_lage& s)
             for (qsizetype j = 0; j < n; ++j)
                 if (j != i && mit_grund[j]
                     && (v.rahmen.intersects(s.nachher.at(j).rahmen)
-                        || (a.folgt_dem_zeiger && offen(s.vorher.at(j)) && s.vorher.at(j).rahmen != s.nachher.at(j).rahmen))) {
+                        || (a.folgt_dem_zeiger && offen(s.nachher.at(j)) && s.vorher.at(j).rahmen != s.nachher.at(j).rahmen))) {
                     mit_grund[i] = weiter = true;
                     break;
                 }

@@ -223,6 +223,7 @@ constexpr fester_abend k_feste_abende[] = {
     {"1280x800 Desktop 11", 4238210992u, 24},
     {"1280x800 Desktop 11", 4243634121u, 22},
     {"1280x800 Desktop 12", 525526325u, 24},
+    {"1280x800 Desktop 12", 816727467u, 20},
     {"1280x800 Desktop 12", 1178621383u, 2},
     {"1280x800 Desktop 12", 1707840326u, 20},
     {"1280x800 Desktop 12", 1948823310u, 4},
