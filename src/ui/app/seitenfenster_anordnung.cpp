@@ -367,7 +367,8 @@ void bedienelemente_der_tabelle(std::span<const element_zeile> zeilen, QPoint ur
 // program placed as they stand, of those closed at their places in the row at the sizes they draw;
 // with whether each is open. One the player placed stands where he put it as any window of his,
 // not as one of the row: two he dragged onto one line elsewhere would else make a room of the row
-// there, gap and all, out of which the others would go.
+// there, gap and all, out of which the others would go. Closed, it opens again where he put it:
+// its place in the row stays empty, and no room is kept there for it.
 struct reihen_rahmen {
     fenster f;
     QRect rahmen;
@@ -400,6 +401,8 @@ QList<reihen_rahmen> reihe_von(const QWidget* w)
                 liste.append({r.f, rahmen_um(o, geometrie_von(o)), true});
             continue;
         }
+        if (const std::optional<int> satz = satz_von(r.f); satz && vom_spieler_gelegt(nullptr, satz))
+            continue;
         const std::optional<QPoint> p = reihen_platz(r.f);
         if (!p)
             continue;

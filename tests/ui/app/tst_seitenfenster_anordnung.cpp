@@ -1602,6 +1602,57 @@ private slots:
         QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QStringLiteral("; "))));
     }
 
+    // A window of the row the player placed elsewhere opens again where he put it: while it is
+    // closed, the row keeps no room for it at its place in the row. "Fällige Missionen", opened
+    // with the carrier jump window closed, stays out of that window's place in the row where the
+    // program places it, and takes the top right corner reaching into that place where the
+    // player's carrier jump window stands at the bottom left.
+    void kein_reihen_platz_fuer_das_fenster_des_spielers_data()
+    {
+        QTest::addColumn<bool>("vom_spieler");
+        QTest::newRow("FC-Sprung in der Reihe") << false;
+        QTest::newRow("FC-Sprung vom Spieler unten links") << true;
+    }
+    void kein_reihen_platz_fuer_das_fenster_des_spielers()
+    {
+        QFETCH(bool, vom_spieler);
+        schirm_dienste dienste;
+        // At a desktop's 11 points the top right corner reaches into that place.
+        const QString fehlt = familie_laden(QStringLiteral("DejaVu Sans"));
+        QVERIFY2(fehlt.isEmpty(), qPrintable(fehlt));
+        const QRect frei = anordnung::zelle_einrichten(QStringLiteral("DejaVu Sans"), 11, 0);
+        Uhr::setze_jetzt(QDateTime(QDate(2026, 12, 14), QTime(12, 0), Qt::UTC));
+        Event_auswertung::c_aktive_missionen = {mission(1, 20261215084400), mission(2, 20261214222800)};
+        QPointer<Haupt_fenster> haupt = anordnung::haupt_fenster_zeigen(true);
+        QVERIFY(QTest::qWaitForWindowExposed(haupt));
+        // The carrier jump window's place in the row, with its frame: shown there once, closed.
+        Seitenfenster::zeige(fenster::fc_routen);
+        QPointer<QWidget> fc = offenes(fenster::fc_routen);
+        QVERIFY(fc && QTest::qWaitForWindowExposed(fc));
+        ruhen();
+        const QRect platz = rahmen_mindestens(fc);
+        fc->close();
+        ruhen();
+        if (vom_spieler) {
+            const auto satz = Grund_funktionen::cl_fenster_daten.at(fenster_nummer::fc_routen_window);
+            satz->vom_spieler |= k_platz_vom_spieler;
+            satz->left = frei.left() + 1;
+            satz->top = frei.bottom() - 2 * platz.height();
+        }
+        Seitenfenster::zeige(fenster::faellige_missionen);
+        QPointer<QWidget> faellige = offenes(fenster::faellige_missionen);
+        QVERIFY(faellige && QTest::qWaitForWindowExposed(faellige));
+        ruhen();
+        const QRect f = rahmen_mindestens(faellige);
+        QVERIFY2(QRect(frei.right() + 1 - f.width(), frei.top(), f.width(), f.height()).intersects(platz),
+                 "Die Ecke oben rechts reicht nicht in den Platz des FC-Sprungs: die Zeile prüft hier nichts");
+        if (vom_spieler)
+            QVERIFY2(f.top() == frei.top() && f.right() == frei.right(),
+                     qPrintable(QStringLiteral("Fällige Missionen (%1) nicht oben rechts, der Platz des FC-Sprungs (%2) ist leer").arg(text(f), text(platz))));
+        else
+            QVERIFY2(!f.intersects(platz), qPrintable(QStringLiteral("Fällige Missionen (%1) im Platz des FC-Sprungs (%2)").arg(text(f), text(platz))));
+    }
+
     // "Bio-Daten auf Planet", which goes at each body and opens again at the next, opened again
     // at once (closed and shown within one turn of the event loop, as a rebuild does): where it
     // stood, where that is clear, also where its own place lies under the player's window. The

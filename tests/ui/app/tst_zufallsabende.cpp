@@ -312,6 +312,7 @@ constexpr fester_abend k_feste_abende[] = {
     {"1920x1080 Desktop 10", 589130717u, 17},
     {"1920x1080 Desktop 11", 2385949687u, 19},
     {"1920x1080 Desktop 11 Titelschrift 12 pt", 502297430u, 17},
+    {"1920x1080 Desktop 11 Titelschrift 12 pt", 1333937459u, 24},
     {"1920x1080 Desktop 11 Titelschrift 12 pt", 1627852032u, 11},
     {"1920x1080 Desktop 11 Titelschrift 12 pt", 2046602329u, 11},
     {"1920x1080 Desktop 11 Titelschrift 12 pt", 3856322959u, 6},
