@@ -172,9 +172,9 @@ QStringList lage_befunde(const schritt_lage& s)
             const auto platz = [&]() -> std::optional<QPoint> {
                 if (auf_der_zeile)
                     return platz_im_bereich(a.rahmen.size(), QRect(s.schirm.left(), *a.reihen_oben, s.schirm.width(), 1), s.schirm,
-                                            zu_meiden(s.menue_bedienelemente + geschlossen));
+                                            zu_meiden(s.menue_bedienelemente + s.menue_titel + geschlossen));
                 return platz_in_reichweite(a.rahmen.size(), alt, weite, s.schirm,
-                                           zu_meiden(s.menue_bedienelemente + s.haupt_bedienelemente + geschlossen));
+                                           zu_meiden(s.menue_bedienelemente + s.menue_titel + s.haupt_bedienelemente + geschlossen));
             };
             if (!darunter.isEmpty())
                 if (const std::optional<QPoint> p = platz())

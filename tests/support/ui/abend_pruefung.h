@@ -75,6 +75,10 @@ struct schritt_lage {
     // The room the row at the top keeps for its windows, also while they are closed: a place
     // there is none for the others.
     QList<teil> reihen_raum = {};
+    // The title bars of the windows of the menu that are open: the windows over the game stay in
+    // front of them, so a window over one leaves the player no way to drag that window (nor to
+    // get at its controls by dragging it) and no place over one spares it.
+    QList<teil> menue_titel = {};
 };
 
 // What an evening that goes on beyond a script checks after each step besides, from the frames as

@@ -188,6 +188,15 @@ QList<teil> spielabend::bedienelemente(bool haupt_fenster, bool alle_seiten) con
     return l;
 }
 
+QList<teil> spielabend::menue_titel()
+{
+    QList<teil> l;
+    for (const QWidget* m : offene_menue_fenster())
+        if (const QRect r = x_rahmen_von(m); !r.isEmpty() && m->geometry().top() > r.top())
+            l.append({QStringLiteral("Titelleiste von %1").arg(m->windowTitle()), QRect(r.left(), r.top(), r.width(), m->geometry().top() - r.top())});
+    return l;
+}
+
 void spielabend::zur_ruhe(const QString& schritt)
 {
     QElapsedTimer seit;
@@ -260,7 +269,8 @@ void spielabend::schritt(const QString& name, const std::function<void()>& tun, 
                           frei_halten(teile::andere_seiten),
                           bedienelemente(),
                           bedienelemente(true),
-                          reihen_raum ? reihen_raum() : QList<teil>()};
+                          reihen_raum ? reihen_raum() : QList<teil>(),
+                          menue_titel()};
     fehler += abend::befunde(s);
     if (m_reihe_pruefen)
         reihe_pruefen(name);

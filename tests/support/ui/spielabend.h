@@ -87,6 +87,8 @@ public:
     // The windows of the menu an evening opens (the settings, the colonisation window, the window
     // positions editor), those open.
     static QList<const QWidget*> offene_menue_fenster();
+    // Their title bars: the top of each frame, as the X server has it.
+    static QList<abend::teil> menue_titel();
 
     // The controls of the windows of the menu that are open, as they show (or, with
     // `haupt_fenster`, of the main window, on its page that shows and on those that do not; with

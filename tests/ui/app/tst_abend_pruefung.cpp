@@ -163,41 +163,58 @@ private slots:
     // A window that changed in the step over a control of an open window of the menu, where a
     // place spares it: within its own larger side of where it stood, for a window of the row on
     // the row's line along that line; not one that shrank within where it stood (it keeps a corner).
+    // A place over that window's title bar spares it not: the window over the game would stay in
+    // front of the bar the player drags it by.
     void ueber_menue_bedienelementen_data()
     {
         QTest::addColumn<QList<stand>>("vorher");
         QTest::addColumn<QList<stand>>("nachher");
         QTest::addColumn<QRect>("knopf");
+        QTest::addColumn<QRect>("titel"); // the title bar of the window of the menu, empty for none
         QTest::addColumn<bool>("befund");
         const QRect knopf(150, 150, 50, 20);
         QTest::newRow("gewachsen über den Knopf, daneben frei")
-            << QList<stand>{fenster("A", QRect(100, 100, 200, 100))} << QList<stand>{fenster("A", QRect(100, 100, 200, 150))} << knopf << true;
+            << QList<stand>{fenster("A", QRect(100, 100, 200, 100))} << QList<stand>{fenster("A", QRect(100, 100, 200, 150))} << knopf << QRect()
+            << true;
         QTest::newRow("in seinem Rahmen geschrumpft, über dem Knopf")
-            << QList<stand>{fenster("A", QRect(100, 100, 200, 150))} << QList<stand>{fenster("A", QRect(100, 100, 200, 100))} << knopf << false;
+            << QList<stand>{fenster("A", QRect(100, 100, 200, 150))} << QList<stand>{fenster("A", QRect(100, 100, 200, 100))} << knopf << QRect()
+            << false;
         QTest::newRow("geschrumpft und verschoben, über den Knopf")
-            << QList<stand>{fenster("A", QRect(300, 100, 200, 150))} << QList<stand>{fenster("A", QRect(100, 100, 200, 100))} << knopf << true;
+            << QList<stand>{fenster("A", QRect(300, 100, 200, 150))} << QList<stand>{fenster("A", QRect(100, 100, 200, 100))} << knopf << QRect()
+            << true;
         // B, all around it, closed in the step, after A grew: no place spared the button then.
         QTest::newRow("gewachsen über den Knopf, frei erst, als ein anderes schloss")
             << QList<stand>{fenster("A", QRect(100, 100, 200, 100)), fenster("B", k_schirm)}
-            << QList<stand>{fenster("A", QRect(100, 100, 200, 150)), fenster("B", QRect())} << knopf << false;
+            << QList<stand>{fenster("A", QRect(100, 100, 200, 150)), fenster("B", QRect())} << knopf << QRect() << false;
+        // A between B above and the window of the menu below, whose controls begin 10 pixels
+        // under its title bar: grown, it stays clear of them only reaching into that bar.
+        const QList<stand> zwischen{fenster("A", QRect(0, 180, 200, 60)), fenster("B", QRect(0, 0, 1000, 180))};
+        const QList<stand> darunter{fenster("A", QRect(0, 280, 200, 100)), fenster("B", QRect(0, 0, 1000, 180))};
+        const QRect felder(0, 280, 1000, 200);
+        QTest::newRow("gewachsen über die Felder, darüber frei") << zwischen << darunter << felder << QRect() << true;
+        QTest::newRow("gewachsen über die Felder, darüber nur über der Titelleiste frei")
+            << zwischen << darunter << felder << QRect(0, 250, 1000, 20) << false;
         // The row's line at the top: its own place taken by B, the line clear right of B.
         const stand b = fenster("B", QRect(0, 0, 380, 60));
         const QRect platz(0, 0, 200, 60);
         QTest::newRow("in der Zeile über den Knopf, die Zeile daneben frei")
             << QList<stand>{reihen_fenster("K", QRect(700, 0, 200, 60), platz), b}
-            << QList<stand>{reihen_fenster("K", QRect(400, 0, 200, 60), platz), b} << QRect(450, 10, 50, 20) << true;
+            << QList<stand>{reihen_fenster("K", QRect(400, 0, 200, 60), platz), b} << QRect(450, 10, 50, 20) << QRect() << true;
         QTest::newRow("in der Zeile über den Knopf, die Zeile sonst voll")
             << QList<stand>{reihen_fenster("K", QRect(700, 0, 200, 60), platz), b}
-            << QList<stand>{reihen_fenster("K", QRect(400, 0, 200, 60), platz), b} << QRect(380, 10, 620, 20) << false;
+            << QList<stand>{reihen_fenster("K", QRect(400, 0, 200, 60), platz), b} << QRect(380, 10, 620, 20) << QRect() << false;
     }
     void ueber_menue_bedienelementen()
     {
         QFETCH(QList<stand>, vorher);
         QFETCH(QList<stand>, nachher);
         QFETCH(QRect, knopf);
+        QFETCH(QRect, titel);
         QFETCH(bool, befund);
         schritt_lage s{QStringLiteral("Zelle"), QStringLiteral("1 Schritt"), k_schirm, vorher, nachher, k_frei_halten, false};
         s.menue_bedienelemente = {{QStringLiteral("Knopf „Übernehmen“"), knopf}};
+        if (!titel.isEmpty())
+            s.menue_titel = {{QStringLiteral("Titelleiste von Einstellungen"), titel}};
         const QStringList b = lage_befunde(s);
         QCOMPARE(b.size(), befund ? 1 : 0);
         if (befund)

@@ -226,6 +226,7 @@ constexpr fester_abend k_feste_abende[] = {
     {"1280x800 Desktop 12", 816727467u, 20},
     {"1280x800 Desktop 12", 1178621383u, 2},
     {"1280x800 Desktop 12", 1707840326u, 20},
+    {"1280x800 Desktop 12", 1726658841u, 24},
     {"1280x800 Desktop 12", 1948823310u, 4},
     {"1280x800 Desktop 12", 2914081608u, 22},
     {"1280x800 Desktop 12", 3662779621u, 24},
