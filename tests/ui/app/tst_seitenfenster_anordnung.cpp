@@ -246,6 +246,33 @@ class tst_seitenfenster_anordnung : public QObject {
 
     QFont m_grund;
 
+    // Noon of 14 December 2026, two missions due within the day: "Fällige Missionen" has rows.
+    static void zwei_faellige_missionen()
+    {
+        Uhr::setze_jetzt(QDateTime(QDate(2026, 12, 14), QTime(12, 0), Qt::UTC));
+        Event_auswertung::c_aktive_missionen = {mission(1, 20261215084400), mission(2, 20261214222800)};
+    }
+
+    // "Interessante Planeten" opened as a window whose place the player gave.
+    static QPointer<QWidget> planeten_des_spielers_oeffnen()
+    {
+        Grund_funktionen::cl_fenster_daten.at(fenster_nummer::high_val_explorer)->vom_spieler |= k_platz_vom_spieler;
+        Seitenfenster::zeige(fenster::hval_explorer);
+        return offenes(fenster::hval_explorer);
+    }
+
+    // "Bio-Daten auf Planet" opened with three species of a body, as an approach shows it.
+    static QPointer<QWidget> planet_oeffnen()
+    {
+        Seitenfenster::zeige(fenster::bio_daten_planet);
+        auto* planet = Bio_daten_planet::wenn_offen();
+        if (planet) {
+            planet->datiere_anzeigen_auf(ed_body());
+            anordnung::arten_zeigen(planet, 3);
+        }
+        return QPointer<QWidget>(planet);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -534,8 +561,7 @@ private slots:
         fenster_zugang::seitenfenster_verbinden();
         const QRect frei = QGuiApplication::primaryScreen()->availableGeometry();
         Korvane::lege_massstab_fest(frei.size());
-        Uhr::setze_jetzt(QDateTime(QDate(2026, 12, 14), QTime(12, 0), Qt::UTC));
-        Event_auswertung::c_aktive_missionen = {mission(1, 20261215084400), mission(2, 20261214222800)};
+        zwei_faellige_missionen();
         zvf::flag_hilfe_ist_da = true;
         zvf::w_max_anz_akt_prospektoren = 4;
         const auto satz = Grund_funktionen::cl_fenster_daten.at(fenster_nummer::startanzeige_faellige_missionen);
@@ -885,8 +911,7 @@ private slots:
         fenster_zugang::seitenfenster_verbinden();
         const QRect frei = QGuiApplication::primaryScreen()->availableGeometry();
         Korvane::lege_massstab_fest(frei.size());
-        Uhr::setze_jetzt(QDateTime(QDate(2026, 12, 14), QTime(12, 0), Qt::UTC));
-        Event_auswertung::c_aktive_missionen = {mission(1, 20261215084400), mission(2, 20261214222800)};
+        zwei_faellige_missionen();
         const auto hval_satz = Grund_funktionen::cl_fenster_daten.at(fenster_nummer::high_val_explorer);
         const QPoint eigener(int(hval_satz->left), int(hval_satz->top));
         if (platz_belegt) {
@@ -1449,10 +1474,7 @@ private slots:
         }
         QPointer<QWidget> kompass = offenes(fenster::kompass);
         const QPoint platz = kompass->geometry().topLeft();
-        const auto satz = Grund_funktionen::cl_fenster_daten.at(fenster_nummer::high_val_explorer);
-        satz->vom_spieler |= k_platz_vom_spieler;
-        Seitenfenster::zeige(fenster::hval_explorer);
-        QPointer<QWidget> hval = offenes(fenster::hval_explorer);
+        QPointer<QWidget> hval = planeten_des_spielers_oeffnen();
         QVERIFY(hval && QTest::qWaitForWindowExposed(hval));
         const QPoint dort = QPoint(rahmen_mindestens(kompass).left() + 40, frei.top()) + (hval->geometry().topLeft() - rahmen_mindestens(hval).topLeft());
         hval->windowHandle()->setPosition(dort);
@@ -1573,8 +1595,7 @@ private slots:
         fenster_zugang::seitenfenster_verbinden();
         const QRect frei = QGuiApplication::primaryScreen()->availableGeometry();
         Korvane::lege_massstab_fest(frei.size());
-        Uhr::setze_jetzt(QDateTime(QDate(2026, 12, 14), QTime(12, 0), Qt::UTC));
-        Event_auswertung::c_aktive_missionen = {mission(1, 20261215084400), mission(2, 20261214222800)};
+        zwei_faellige_missionen();
         QPointer<Haupt_fenster> haupt = anordnung::haupt_fenster_zeigen(true);
         QVERIFY(QTest::qWaitForWindowExposed(haupt));
         Seitenfenster::zeige(fenster::faellige_missionen);
@@ -1621,8 +1642,7 @@ private slots:
         const QString fehlt = familie_laden(QStringLiteral("DejaVu Sans"));
         QVERIFY2(fehlt.isEmpty(), qPrintable(fehlt));
         const QRect frei = anordnung::zelle_einrichten(QStringLiteral("DejaVu Sans"), 11, 0);
-        Uhr::setze_jetzt(QDateTime(QDate(2026, 12, 14), QTime(12, 0), Qt::UTC));
-        Event_auswertung::c_aktive_missionen = {mission(1, 20261215084400), mission(2, 20261214222800)};
+        zwei_faellige_missionen();
         QPointer<Haupt_fenster> haupt = anordnung::haupt_fenster_zeigen(true);
         QVERIFY(QTest::qWaitForWindowExposed(haupt));
         // The carrier jump window's place in the row, with its frame: shown there once, closed.
@@ -1669,23 +1689,11 @@ private slots:
             for (int i = 0; i < 5; ++i)
                 QCoreApplication::processEvents();
         };
-        const auto planet_oeffnen = [] {
-            Seitenfenster::zeige(fenster::bio_daten_planet);
-            auto* planet = Bio_daten_planet::wenn_offen();
-            if (planet) {
-                planet->datiere_anzeigen_auf(ed_body());
-                anordnung::arten_zeigen(planet, 3);
-            }
-            return QPointer<QWidget>(planet);
-        };
         QPointer<QWidget> planet = planet_oeffnen();
         QVERIFY(planet);
         ruhen();
         const QRect eigen = rahmen_mindestens(planet);
-        const auto satz = Grund_funktionen::cl_fenster_daten.at(fenster_nummer::high_val_explorer);
-        satz->vom_spieler |= k_platz_vom_spieler;
-        Seitenfenster::zeige(fenster::hval_explorer);
-        QPointer<QWidget> hval = offenes(fenster::hval_explorer);
+        QPointer<QWidget> hval = planeten_des_spielers_oeffnen();
         QVERIFY(hval && QTest::qWaitForWindowExposed(hval));
         ruhen();
         // The player's window onto it: it makes room.
@@ -1746,15 +1754,6 @@ private slots:
         anordnung::spielstand_des_abends();
         QPointer<Haupt_fenster> haupt = anordnung::haupt_fenster_zeigen(true);
         QVERIFY(QTest::qWaitForWindowExposed(haupt));
-        const auto planet_oeffnen = [] {
-            Seitenfenster::zeige(fenster::bio_daten_planet);
-            auto* planet = Bio_daten_planet::wenn_offen();
-            if (planet) {
-                planet->datiere_anzeigen_auf(ed_body());
-                anordnung::arten_zeigen(planet, 3);
-            }
-            return QPointer<QWidget>(planet);
-        };
         QPointer<QWidget> planet = planet_oeffnen();
         QVERIFY(planet);
         ruhen();
@@ -1762,10 +1761,7 @@ private slots:
         Seitenfenster::schliesse_wenn_offen(fenster::bio_daten_planet);
         ruhen();
         QVERIFY(!Bio_daten_planet::wenn_offen());
-        const auto satz = Grund_funktionen::cl_fenster_daten.at(fenster_nummer::high_val_explorer);
-        satz->vom_spieler |= k_platz_vom_spieler;
-        Seitenfenster::zeige(fenster::hval_explorer);
-        QPointer<QWidget> hval = offenes(fenster::hval_explorer);
+        QPointer<QWidget> hval = planeten_des_spielers_oeffnen();
         QVERIFY(hval && QTest::qWaitForWindowExposed(hval));
         ruhen();
         const QPoint innen = hval->geometry().topLeft() - rahmen_mindestens(hval).topLeft();
