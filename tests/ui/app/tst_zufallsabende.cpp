@@ -1366,7 +1366,9 @@ private:
         const int titel = std::max(20, m_a.haupt->geometry().top() - x_rahmen_von(m_a.haupt).top());
         QRect raum;
         for (int i = 0; i < k_reihen_zahl; ++i) {
-            if (!m_reihe.contains(i))
+            // One the player placed stands where he put it, open or closed (it opens there again,
+            // also after a restart, whose records then hold his place): no room of the row.
+            if (!m_reihe.contains(i) || m_a.ist_vom_spieler(i))
                 continue;
             if (const std::optional<QRect> p = reihen_platz(i)) {
                 raum |= *p;
