@@ -416,11 +416,20 @@ QList<reihen_rahmen> reihe_von(const QWidget* w)
     return liste;
 }
 
-// The row's room: one rectangle per line of it, from its first frame to its last.
+// The row's room: one rectangle per line of it, from its first frame to its last. A window of
+// the row the program placed that stands off the row's line (its line held no place for it) keeps
+// its place in the row besides, as it keeps it once closed: a window let in there meanwhile would
+// be moved out as it closes, having changed in nothing.
 QList<QRect> reihen_raeume(const QWidget* w)
 {
+    QList<reihen_rahmen> reihe = reihe_von(w);
+    for (const reihen_fenster& r : k_obere_reihe)
+        if (const QWidget* o = offenes_fenster(r.f); o && o->isVisible() && !vom_spieler_gelegt(o, satz_von(r.f)))
+            if (const std::optional<QPoint> p = reihen_platz(r.f))
+                if (const QRect platz = rahmen_um(o, QRect(*p, groesse_von(o))); platz.top() != rahmen_von(o).top())
+                    reihe.append({r.f, platz, false});
     QList<QRect> zeilen;
-    for (const reihen_rahmen& r : reihe_von(w)) {
+    for (const reihen_rahmen& r : std::as_const(reihe)) {
         const auto gleiche = std::find_if(zeilen.begin(), zeilen.end(), [&](const QRect& z) { return z.top() == r.rahmen.top(); });
         if (gleiche == zeilen.end())
             zeilen.append(r.rahmen);

@@ -248,6 +248,7 @@ constexpr fester_abend k_feste_abende[] = {
     {"1280x800 Noto Sans 11 pt", 2167938726u, 19},
     {"1280x800 Noto Sans 11 pt", 3424174735u, 24},
     {"1366x768 9 pt", 581195339u, 19},
+    {"1366x768 9 pt", 2398234763u, 24},
     {"1366x768 9 pt", 3373168009u, 13},
     {"1366x768 Cantarell 10 pt", 3046651317u, 22},
     {"1366x768 Cantarell 10 pt", 4256389853u, 21},
