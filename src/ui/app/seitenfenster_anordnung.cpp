@@ -1532,6 +1532,7 @@ void neben_dem_fenster_merken(QWidget* b)
 
 constexpr const char* k_titel_vorgemerkt = "korvane_anordnung_titel_vorgemerkt";
 constexpr const char* k_zur_zeile_vorgemerkt = "korvane_anordnung_zur_zeile_vorgemerkt";
+constexpr const char* k_zur_zeile_des_zeigers_vorgemerkt = "korvane_anordnung_zur_zeile_des_zeigers_vorgemerkt";
 
 // The window `w` the player has just put where it stands: the windows the program placed that it
 // now covers, or that cover it, go to their nearest places clear of it (the row's in their line).
@@ -1880,6 +1881,17 @@ void anordnen(QWidget* w)
     if (!bei.isValid())
         an_dem_alten_platz_daheim(w, *f);
     eingeklemmte_befreien();
+}
+
+void zur_zeile_des_zeigers()
+{
+    // Once the window has taken its size for that row: grown or shrunk, its own layout has put it
+    // by the row already.
+    if (QWidget* b = offenes_fenster(fenster::bios_im_system); b && b->isVisible())
+        einmal_danach(b, k_zur_zeile_des_zeigers_vorgemerkt, [](QWidget*) {
+            if (bios_zur_zeile())
+                eingeklemmte_befreien();
+        });
 }
 
 QStringList verlauf(const QWidget* w) { return w ? w->property(k_verlauf).toStringList() : QStringList(); }

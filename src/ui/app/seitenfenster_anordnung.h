@@ -28,6 +28,10 @@ namespace seitenfenster_anordnung {
 void einrichten();
 // Lays the open window `w` out now, where it takes part and stands at its built-in place.
 void anordnen(QWidget* w);
+// The pointer has gone to another row of "Interessante Planeten": the system's bio window, which
+// shows that row's body now, goes beside that row where a place there is clear, unless it stands
+// beside the row it was placed for.
+void zur_zeile_des_zeigers();
 // What of the main window `haupt` a window over the game covers, on the screen: its frame, its
 // title and menu bars, tab buttons, "?" buttons and error line, its controls, lists and labels.
 QList<fenster_anordnung::hindernis> haupt_hindernisse(const QWidget* haupt);

@@ -8,6 +8,7 @@
 #include "exploration/anzeige_modell.h"
 #include "journal/seitenfenster.h"
 #include "ui/app/fenster_zugang.h"
+#include "ui/app/seitenfenster_anordnung.h"
 #include "ui/erkundung/bios_im_system_fenster.h"
 #include "ui/gemeinsam/anker_helfer.h"
 #include "ui/gemeinsam/fenster_bauer.h"
@@ -395,8 +396,10 @@ void HighValExplorer::bio_planet_unter_zeiger(const QString& name)
         return;
     e_akt_bio_planet_maus = name;
     if (zvf::flag_bios_im_system_open)
-        if (Bios_im_System* w = Bios_im_System::wenn_offen())
+        if (Bios_im_System* w = Bios_im_System::wenn_offen()) {
             w->datiere_anzeigen_auf(name);
+            seitenfenster_anordnung::zur_zeile_des_zeigers();
+        }
 }
 
 void HighValExplorer::bio_liste_verlassen()

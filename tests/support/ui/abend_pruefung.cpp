@@ -218,6 +218,8 @@ QStringList wege_befunde(const schritt_lage& s)
         for (qsizetype j = 0; j < n && offen(v) && offen(a) && !mit_grund[i]; ++j)
             mit_grund[i] = j != i && ist_vom_spieler_verschoben(s, j) && a.rahmen.intersects(s.vorher.at(j).rahmen)
                            && !a.rahmen.intersects(s.nachher.at(j).rahmen);
+        // Beside the row the pointer went onto.
+        mit_grund[i] = mit_grund[i] || (a.folgt_dem_zeiger && s.zeiger_auf_neuer_zeile);
         // Back at its own place, or into the row it belongs to.
         mit_grund[i] = mit_grund[i] || (offen(a) && !a.heim.isEmpty() && a.rahmen == a.heim)
                        || (offen(v) && offen(a) && a.reihen_oben && a.rahmen.top() == *a.reihen_oben && v.rahmen.top() != *a.reihen_oben);

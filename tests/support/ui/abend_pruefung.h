@@ -79,6 +79,9 @@ struct schritt_lage {
     // front of them, so a window over one leaves the player no way to drag that window (nor to
     // get at its controls by dragging it) and no place over one spares it.
     QList<teil> menue_titel = {};
+    // The pointer went onto another row of "Interessante Planeten" in the step: the window that
+    // goes with the pointer goes beside that row.
+    bool zeiger_auf_neuer_zeile = false;
 };
 
 // What an evening that goes on beyond a script checks after each step besides, from the frames as

@@ -271,6 +271,7 @@ void spielabend::schritt(const QString& name, const std::function<void()>& tun, 
                           bedienelemente(true),
                           reihen_raum ? reihen_raum() : QList<teil>(),
                           menue_titel()};
+    s.zeiger_auf_neuer_zeile = std::exchange(m_zeiger_auf_neuer_zeile, false);
     fehler += abend::befunde(s);
     if (m_reihe_pruefen)
         reihe_pruefen(name);

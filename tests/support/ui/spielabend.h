@@ -159,6 +159,9 @@ public:
 
     void vom_spieler(int i, bool ja = true) { m_vom_spieler[i] = ja; }
     bool ist_vom_spieler(int i) const { return m_vom_spieler.value(i); }
+    // The next step brings the pointer onto another row of "Interessante Planeten": the window
+    // that goes with the pointer may follow it there.
+    void zeiger_auf_neue_zeile() { m_zeiger_auf_neuer_zeile = true; }
 
     // With KORVANE_BILDER_ORDNER naming a folder, the screen as the X server shows it.
     void bild(const QString& schritt);
@@ -168,6 +171,7 @@ private:
     QRect m_frei;
     int m_ruhe_ms = 200;
     QHash<int, bool> m_vom_spieler;
+    bool m_zeiger_auf_neuer_zeile = false;
     int m_bilder = 0;
     bool m_reihe_pruefen = true;
     QList<pruefung> m_immer;

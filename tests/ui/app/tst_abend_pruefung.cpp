@@ -278,26 +278,31 @@ private slots:
         QTest::addColumn<QRect>("l_vorher"); // empty: L opens in the step
         QTest::addColumn<QRect>("l_nachher");
         QTest::addColumn<QRect>("c_nachher"); // empty: C stays closed
+        QTest::addColumn<bool>("neue_zeile");  // the pointer went onto another row of L
         QTest::addColumn<bool>("befund");
         const QRect l(0, 400, 150, 300);
         // B goes from beside L to 650,500: beside L where L went to 500,400.
-        QTest::newRow("L gewachsen") << l << QRect(500, 400, 150, 350) << QRect() << false;
-        QTest::newRow("L macht C Platz") << l << QRect(500, 400, 150, 300) << QRect(0, 350, 300, 100) << false;
-        QTest::newRow("L steht still") << l << l << QRect() << true;
+        QTest::newRow("L gewachsen") << l << QRect(500, 400, 150, 350) << QRect() << false << false;
+        QTest::newRow("L macht C Platz") << l << QRect(500, 400, 150, 300) << QRect(0, 350, 300, 100) << false << false;
+        QTest::newRow("L steht still") << l << l << QRect() << false << true;
         // B stayed a moment after L closed; L opens again elsewhere, the pointer on one of its rows.
-        QTest::newRow("L geöffnet") << QRect() << QRect(500, 400, 150, 300) << QRect() << false;
+        QTest::newRow("L geöffnet") << QRect() << QRect(500, 400, 150, 300) << QRect() << false << false;
+        // The pointer on another row, B at the same size showing that row's body: beside it.
+        QTest::newRow("L steht still, Zeiger auf einer anderen Zeile") << l << l << QRect() << true << false;
     }
     void mit_der_zeile()
     {
         QFETCH(QRect, l_vorher);
         QFETCH(QRect, l_nachher);
         QFETCH(QRect, c_nachher);
+        QFETCH(bool, neue_zeile);
         QFETCH(bool, befund);
         stand b_vorher = fenster("B", QRect(150, 500, 200, 100)), b_nachher = fenster("B", QRect(650, 500, 200, 100));
         b_vorher.folgt_dem_zeiger = b_nachher.folgt_dem_zeiger = true;
         schritt_lage s{QStringLiteral("Zelle"), QStringLiteral("1 Schritt"), k_schirm,
                        {fenster("L", l_vorher), fenster("C", QRect()), b_vorher},
                        {fenster("L", l_nachher), fenster("C", c_nachher), b_nachher}, k_frei_halten, false};
+        s.zeiger_auf_neuer_zeile = neue_zeile;
         const QStringList w = wege_befunde(s).filter(QStringLiteral("B von"));
         QVERIFY2(w.size() == (befund ? 1 : 0), qPrintable(w.join(u'\n')));
     }

@@ -313,6 +313,7 @@ constexpr fester_abend k_feste_abende[] = {
     {"1920x1080 9 pt", 4040159975u, 19},
     {"1920x1080 Desktop 10", 177672496u, 17},
     {"1920x1080 Desktop 10", 589130717u, 17},
+    {"1920x1080 Desktop 11", 1774497115u, 19},
     {"1920x1080 Desktop 11", 2385949687u, 19},
     {"1920x1080 Desktop 11 Titelschrift 12 pt", 502297430u, 17},
     {"1920x1080 Desktop 11 Titelschrift 12 pt", 1333937459u, 24},
@@ -1097,6 +1098,8 @@ private:
             // Off the windows first, a step of its own: the bio window goes with it.
             if (von_abseits)
                 e.schritt(nr + QStringLiteral("Zeiger weg von den Fenstern"), [&] { zeiger_weg(); });
+            if (!von_abseits)
+                e.zeiger_auf_neue_zeile();
             e.schritt(nr + name,
                       [&] {
                           zeiger(r.center());
