@@ -238,13 +238,18 @@ private:
             if (!hval)
                 return;
             const QRect kopf_rahmen = spielabend::bio_zeile(hval, -1);
-            if (mit_kopf)
+            // From row to row the pointer goes straight: "Bio-Daten im System" goes beside the row
+            // it goes onto.
+            if (mit_kopf) {
+                a.zeiger_auf_neue_zeile();
                 a.schritt(QStringLiteral("Zeiger auf der Kopfzeile der Bio-Liste%1").arg(wo), [&] { a.zeiger(kopf_rahmen.center()); },
                           [&](const QString& s, const QList<stand>&) { a.bios_neben_der_zeile(s, kopf_rahmen); });
+            }
             for (const bool erste : {true, false}) {
                 if (!hval)
                     return;
                 const QRect zeile = spielabend::bio_zeile(hval, erste ? 0 : hval->modell_bio()->rowCount() - 1);
+                a.zeiger_auf_neue_zeile();
                 a.schritt(QStringLiteral("Zeiger auf der %1 Bio-Zeile%2").arg(erste ? QStringLiteral("ersten") : QStringLiteral("letzten"), wo),
                           [&] { a.zeiger(zeile.center()); }, [&](const QString& s, const QList<stand>&) { a.bios_neben_der_zeile(s, zeile); });
             }
