@@ -907,12 +907,17 @@ std::optional<ziel> ziel_fuer(const QWidget* w, fenster f, const QHash<const QWi
             const QPoint dort = fenster_anordnung::platz_fuer(rahmen.size(), *drueben, raum, hindernisse);
             const auto b_hier = fenster_anordnung::bedeckt(QRect(hier, rahmen.size()), hindernisse);
             const auto b_dort = fenster_anordnung::bedeckt(QRect(dort, rahmen.size()), hindernisse);
-            // Of two as clear, one level with the row (its middle within the window's height)
-            // before one above or below it, however close: the player reads it beside the row.
-            const auto auf_hoehe = [&](QPoint p) { return p.y() <= zeile.center().y() && p.y() + rahmen.height() > zeile.center().y(); };
+            // Of two as clear, one beside the row (level with it, its middle within the window's
+            // height, and close to that window's side) before one just above or below it: the
+            // player reads it beside the row. Else the nearer.
+            constexpr int k_daneben = 40;
+            const auto daneben = [&](QPoint p) {
+                return p.y() <= zeile.center().y() && p.y() + rahmen.height() > zeile.center().y()
+                       && abstand_zu(QRect(p, rahmen.size()), zeile) <= k_daneben;
+            };
             const auto naeher = [&] {
-                if (auf_hoehe(dort) != auf_hoehe(hier))
-                    return auf_hoehe(dort);
+                if (daneben(dort) != daneben(hier))
+                    return daneben(dort);
                 return abstand_zu(QRect(dort, rahmen.size()), zeile) < abstand_zu(QRect(hier, rahmen.size()), zeile);
             };
             platz = b_dort < b_hier || (!(b_hier < b_dort) && naeher()) ? dort : hier;
