@@ -741,6 +741,16 @@ QPoint reihen_wunsch(fenster f, const QRect& rahmen, QPoint innen)
 
 QList<QRect> offene_menue_bedienelemente(bool nur_die_zu_sehen = false);
 
+// The frame the open window `o` of the row `f` (one the program places) wants in the row: its
+// place in the row (else its own place), on the screen's room `raum` as `reihen_wunsch` puts it.
+QRect reihen_wunsch_von(const QWidget* o, fenster f, const QRect& raum)
+{
+    const QVariant e = o->property(k_eigener_platz);
+    const QPoint eigen = reihen_platz(f).value_or(e.isValid() ? e.toPoint() : o->geometry().topLeft());
+    const QRect ro = rahmen_um(o, QRect(eigen, groesse_von(o)));
+    return QRect(reihen_wunsch(f, im_raum(ro, raum), eigen - ro.topLeft()), ro.size());
+}
+
 // The frame's top left corner of the window of the row `f` (the one `w`, its frame wanted at
 // `gewuenscht`), with the row laid out together: each of its open windows the program places at
 // its place in its line where that is clear of the parts that stay free, the tab strips and "?"
@@ -767,10 +777,7 @@ std::optional<QPoint> in_der_reihe(const QWidget* w, fenster f, const QRect& gew
         if (const QWidget* o = offenes_fenster(r.f); o && o->isVisible()) {
             if (vom_spieler_gelegt(o, satz_von(r.f)))
                 continue;
-            const QVariant e = o->property(k_eigener_platz);
-            const QPoint eigen = reihen_platz(r.f).value_or(e.isValid() ? e.toPoint() : o->geometry().topLeft());
-            const QRect ro = rahmen_um(o, QRect(eigen, groesse_von(o)));
-            reihe.append({r.f, QRect(reihen_wunsch(r.f, im_raum(ro, raum), eigen - ro.topLeft()), ro.size()), steht(o)});
+            reihe.append({r.f, reihen_wunsch_von(o, r.f, raum), steht(o)});
         }
     }
     QList<QRect> sperren;
@@ -815,12 +822,9 @@ QList<QRect> reihen_plaetze_der_anderen(fenster f, const QHash<const QWidget*, Q
         const QWidget* o = offenes_fenster(r.f);
         if (r.f == f || !o || !o->isVisible() || ohne.contains(o) || vom_spieler_gelegt(o, satz_von(r.f)))
             continue;
-        const QVariant e = o->property(k_eigener_platz);
-        const QPoint eigen = reihen_platz(r.f).value_or(e.isValid() ? e.toPoint() : o->geometry().topLeft());
-        const QRect ro = rahmen_um(o, QRect(eigen, groesse_von(o)));
-        const QRect wunsch(reihen_wunsch(r.f, im_raum(ro, raum), eigen - ro.topLeft()), ro.size());
+        const QRect wunsch = reihen_wunsch_von(o, r.f, raum);
         if (const std::optional<QPoint> p = in_der_reihe(o, r.f, wunsch, anders, leicht, ohne, raum))
-            l << QRect(*p, ro.size());
+            l << QRect(*p, wunsch.size());
     }
     return l;
 }

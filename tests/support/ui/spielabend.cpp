@@ -56,6 +56,12 @@ QRect x_rahmen_von(const QWidget* w)
     return x_rahmen_direkt(w->winId()).value_or(QRect());
 }
 
+QRect x_titel_von(const QWidget* w)
+{
+    const QRect r = x_rahmen_von(w);
+    return r.isEmpty() ? QRect() : QRect(r.left(), r.top(), r.width(), w->geometry().top() - r.top());
+}
+
 bool xdo(const QStringList& was) { return bool(x_werkzeug(QStringLiteral("xdotool"), was)); }
 
 QList<plattform_dienste::bildschirm> schirm_dienste::bildschirme()
@@ -192,8 +198,8 @@ QList<teil> spielabend::menue_titel()
 {
     QList<teil> l;
     for (const QWidget* m : offene_menue_fenster())
-        if (const QRect r = x_rahmen_von(m); !r.isEmpty() && m->geometry().top() > r.top())
-            l.append({QStringLiteral("Titelleiste von %1").arg(m->windowTitle()), QRect(r.left(), r.top(), r.width(), m->geometry().top() - r.top())});
+        if (const QRect t = x_titel_von(m); !t.isEmpty())
+            l.append({QStringLiteral("Titelleiste von %1").arg(m->windowTitle()), t});
     return l;
 }
 
@@ -340,9 +346,8 @@ void spielabend::reihe_pruefen(const QString& schritt)
 
 void spielabend::titel_frei(const QString& schritt, const QWidget* w)
 {
-    const QRect r = x_rahmen_von(w);
-    const QRect titel(r.left(), r.top(), r.width(), w->geometry().top() - r.top());
-    if (r.isEmpty() || titel.height() <= 0) {
+    const QRect titel = x_titel_von(w);
+    if (titel.isEmpty()) {
         melde(schritt, QStringLiteral("%1 ohne Rahmen vom Fenstermanager").arg(w->windowTitle()));
         return;
     }

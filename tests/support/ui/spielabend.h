@@ -49,6 +49,8 @@ bool unter_x11();
 QWidget* offenes(Seitenfenster::fenster f);
 // The frame of `w` as the X server has it (empty while it is not on the screen).
 QRect x_rahmen_von(const QWidget* w);
+// Its title bar: the top of that frame down to the window (empty where it has none).
+QRect x_titel_von(const QWidget* w);
 // One run of xdotool; false where it failed.
 bool xdo(const QStringList& was);
 

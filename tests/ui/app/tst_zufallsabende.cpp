@@ -1403,9 +1403,8 @@ private:
             alle.append({QString::fromUtf8(k_abend_fenster[i].name), m_a.fenster_von(i)});
         QList<teil> l;
         for (const auto& [name, w] : std::as_const(alle)) {
-            const QRect r = x_rahmen_von(w);
-            if (!r.isEmpty() && w->geometry().top() > r.top())
-                l.append({name, QRect(r.left(), r.top(), r.width(), w->geometry().top() - r.top())});
+            if (const QRect t = x_titel_von(w); !t.isEmpty())
+                l.append({name, t});
         }
         return l;
     }
