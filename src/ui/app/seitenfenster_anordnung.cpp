@@ -1263,9 +1263,10 @@ void neben_dem_fenster_merken(QWidget* b);
 // The system's bio window the program placed away from the row it was placed for (another window
 // stood beside that row as it opened or grew), beside the row the pointer is on once a place there
 // is clear, as it would open now. One beside "Interessante Planeten" level with the row it was
-// placed for stays where it stands: the pointer passing to another row moves it not. Whether it
-// went.
-bool bios_zur_zeile()
+// placed for stays where it stands: the pointer passing to another row moves it not. With
+// `zur_zeile_des_zeigers` (the pointer went onto another row and the window shows that row's body)
+// it is the row the pointer is on that it stays beside, or goes beside. Whether it went.
+bool bios_zur_zeile(bool zur_zeile_des_zeigers = false)
 {
     QWidget* b = offenes_fenster(fenster::bios_im_system);
     const HighValExplorer* hval = HighValExplorer::wenn_offen();
@@ -1279,7 +1280,7 @@ bool bios_zur_zeile()
     const auto daneben = [&](const QRect& r, int mitte) {
         return (r.right() + 1 == h.left() || r.left() == h.right() + 1) && r.top() <= mitte && r.bottom() >= mitte;
     };
-    if (daneben(rahmen_von(b), fuer.toInt()))
+    if (daneben(rahmen_von(b), zur_zeile_des_zeigers ? hval->zeile_unter_zeiger().center().y() : fuer.toInt()))
         return false;
     const std::optional<ziel> z = ziel_fuer(b, fenster::bios_im_system);
     if (!z || !frei(z->bedeckt) || !daneben(QRect(z->platz, z->groesse), hval->zeile_unter_zeiger().center().y()))
@@ -1898,7 +1899,7 @@ void zur_zeile_des_zeigers()
     // by the row already.
     if (QWidget* b = offenes_fenster(fenster::bios_im_system); b && b->isVisible())
         einmal_danach(b, k_zur_zeile_des_zeigers_vorgemerkt, [](QWidget*) {
-            if (bios_zur_zeile())
+            if (bios_zur_zeile(true))
                 eingeklemmte_befreien();
         });
 }

@@ -317,6 +317,7 @@ constexpr fester_abend k_feste_abende[] = {
     {"1920x1080 9 pt", 4040159975u, 19},
     {"1920x1080 Desktop 10", 177672496u, 17},
     {"1920x1080 Desktop 10", 589130717u, 17},
+    {"1920x1080 Desktop 10", 2820382690u, 19},
     {"1920x1080 Desktop 11", 1774497115u, 19},
     {"1920x1080 Desktop 11", 2385949687u, 19},
     {"1920x1080 Desktop 11 Titelschrift 12 pt", 502297430u, 17},
