@@ -1030,22 +1030,30 @@ bool wachsen(QWidget* w, fenster f, const QRect& vorher, bool stand_dort = true)
     // where they can be.
     const QList<QRect> menue = offene_menue_bedienelemente(), menue_zu_sehen = offene_menue_bedienelemente(true);
     std::optional<fenster_anordnung::wachs_platz> p = fenster_anordnung::beim_wachsen(alt, neu, *raum, hindernisse, menue, menue_zu_sehen, stand_dort);
-    // Sent beyond its reach where the system's bio window is what keeps it from a place within
-    // it: that window, which has no place of its own and stays a moment after the pointer has
-    // left the list, makes room (beside its row, or as near it as a place is clear), rather than
-    // this one leaping across the screen for a window about to go.
+    // Sent beyond its reach, or within it over something heavier (a page's tab strip), where the
+    // system's bio window is what keeps it from a clearer place within it: that window, which has
+    // no place of its own and stays a moment after the pointer has left the list, makes room
+    // (beside its row, or as near it as a place is clear), rather than this one leaping across the
+    // screen or lying over a tab strip for a window about to go.
     QWidget* bios = offenes_fenster(fenster::bios_im_system);
     std::optional<ziel> bios_ziel;
     bool bios_weicht = false;
-    if (p && f != fenster::bios_im_system && !fenster_anordnung::in_reichweite(alt, neu.size(), p->platz) && bios && bios->isVisible()
-        && gelegt(bios) && !vom_spieler_gelegt(bios, satz_von(fenster::bios_im_system)))
+    if (p && f != fenster::bios_im_system && bios && bios->isVisible() && gelegt(bios)
+        && !vom_spieler_gelegt(bios, satz_von(fenster::bios_im_system))) {
+        const QList<hindernis> ohne_bios = hindernisse_fuer(w, f, {}, {}, {bios});
         if (const std::optional<fenster_anordnung::wachs_platz> q =
-                fenster_anordnung::beim_wachsen(alt, neu, *raum, hindernisse_fuer(w, f, {}, {}, {bios}), menue, menue_zu_sehen, stand_dort);
-            q && fenster_anordnung::in_reichweite(alt, neu.size(), q->platz))
-            if (bios_ziel = ziel_fuer(bios, fenster::bios_im_system, {{w, QRect(q->platz, neu.size())}}); bios_ziel && frei(bios_ziel->bedeckt)) {
-                p = q;
-                bios_weicht = true;
-            }
+                fenster_anordnung::beim_wachsen(alt, neu, *raum, ohne_bios, menue, menue_zu_sehen, stand_dort);
+            q && fenster_anordnung::in_reichweite(alt, neu.size(), q->platz)) {
+            const auto schwerste_bei = [&](QPoint platz) {
+                return int(fenster_anordnung::schwerste(fenster_anordnung::bedeckt(QRect(platz, neu.size()), ohne_bios)));
+            };
+            if (!fenster_anordnung::in_reichweite(alt, neu.size(), p->platz) || schwerste_bei(q->platz) > schwerste_bei(p->platz))
+                if (bios_ziel = ziel_fuer(bios, fenster::bios_im_system, {{w, QRect(q->platz, neu.size())}}); bios_ziel && frei(bios_ziel->bedeckt)) {
+                    p = q;
+                    bios_weicht = true;
+                }
+        }
+    }
     if (!p)
         return false;
     setze_platz(w, p->platz + innen);

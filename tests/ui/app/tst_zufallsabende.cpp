@@ -269,6 +269,7 @@ constexpr fester_abend k_feste_abende[] = {
     {"1366x768 Desktop 10 Titelschrift 10 pt", 3506522868u, 11},
     {"1366x768 Desktop 10 Titelschrift 10 pt", 3710995048u, 21},
     {"1366x768 Desktop 10 Titelschrift 10 pt", 4176951555u, 24},
+    {"1366x768 Desktop 11", 968589317u, 24},
     {"1366x768 Desktop 11", 2341104366u, 18},
     {"1366x768 Desktop 11", 3504325533u, 24},
     {"1366x768 Desktop 12", 2161694804u, 21},
