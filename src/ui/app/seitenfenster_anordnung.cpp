@@ -162,6 +162,8 @@ constexpr QMargins k_mindest_rahmen(1, 20, 1, 5);
 // The steps in which a window that may be sized is made lower to find a free place.
 constexpr int k_hoehen_schritt = 8;
 
+QByteArray reihen_rand_name(fenster f);
+
 // The frame the window manager draws around `w` where it has framed it (under X11; it draws less
 // below a window of fixed size than below one the player sizes), or the frame it drew around a
 // shown window of the same kind; before that, and where no window manager draws (the offscreen
@@ -170,6 +172,13 @@ constexpr int k_hoehen_schritt = 8;
 // the others would make room for edges it never gets, and stay moved.
 QRect rahmen_um(const QWidget* w, const QRect& geometrie)
 {
+    // A window of the row not framed yet, that had a frame as it last closed: that one (the window
+    // manager frames it alike again), not the largest of the others of its kind, whose edges it
+    // may never get; the windows placed clear of the guess would make room again once it is framed.
+    if (w && qApp && !ist_gerahmt(w))
+        if (const std::optional<fenster> f = teilnehmer_von(w); f && in_der_oberen_reihe(*f))
+            if (const QVariantList rand = qApp->property(reihen_rand_name(*f)).toList(); rand.size() == 4)
+                return geometrie.marginsAdded(QMargins(rand.at(0).toInt(), rand.at(1).toInt(), rand.at(2).toInt(), rand.at(3).toInt()));
     const QMargins r = rahmen_fuer(w);
     if (QGuiApplication::platformName() == QStringLiteral("xcb") && rahmen_bekannt(w))
         return geometrie.marginsAdded(r);
