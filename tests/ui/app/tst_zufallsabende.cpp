@@ -1588,6 +1588,19 @@ QList<QPair<quint32, int>> abende_fuer(const QString& zelle)
     const int schritte = qEnvironmentVariableIsSet("KORVANE_ABEND_SCHRITTE") ? qEnvironmentVariableIntValue("KORVANE_ABEND_SCHRITTE") : 24;
     QList<QPair<quint32, int>> l;
     bool ok = false;
+    // Several evenings in one program, each as seed:steps (the steps may be left out), as a failed
+    // evening names the ones played before it; none where one of them cannot be read.
+    if (const QString liste = qEnvironmentVariable("KORVANE_ABEND_SAAT"); liste.contains(u',') || liste.contains(u':')) {
+        for (const QString& teil : liste.split(u',')) {
+            bool saat_ok = false, schritte_ok = true;
+            const quint32 saat = teil.section(u':', 0, 0).trimmed().toUInt(&saat_ok);
+            const int n = teil.contains(u':') ? teil.section(u':', 1, 1).trimmed().toInt(&schritte_ok) : schritte;
+            if (!saat_ok || !schritte_ok || n < 1)
+                return {};
+            l.append({saat, n});
+        }
+        return l;
+    }
     if (const quint32 saat = qEnvironmentVariable("KORVANE_ABEND_SAAT").toUInt(&ok); ok) {
         for (int i = 0; i < anzahl; ++i)
             l.append({saat + quint32(i), schritte});
@@ -1610,13 +1623,23 @@ QList<QPair<quint32, int>> abende_fuer(const QString& zelle)
     return l;
 }
 
-// How to play the evening of `saat` in `zelle` again.
-QString nochmals(const QString& zelle, quint32 saat)
+// How to play the evening of `saat` in `zelle` again; with `davor`, after the evenings the same
+// program played before it (seed and steps each), as this run did: what a window of the row kept
+// of its frame as it closed outlives the evening, so an evening may fail only after another.
+QString nochmals(const QString& zelle, quint32 saat, const QList<QPair<quint32, int>>& davor = {}, int schritte = 0)
 {
     const QString bau = QDir(QStringLiteral(KORVANE_QUELLEN)).relativeFilePath(QFileInfo(QCoreApplication::applicationDirPath()).path());
     QString test = QStringLiteral("tst_zufallsabende_") + zelle;
     test.replace(u' ', u'_');
-    return QStringLiteral("KORVANE_ABEND_SAAT=%1 ctest --test-dir %2 -R '^%3$' --output-on-failure").arg(saat).arg(bau, test);
+    QString saaten = QString::number(saat);
+    if (!davor.isEmpty()) {
+        QStringList l;
+        for (const auto& [s, n] : davor)
+            l << QStringLiteral("%1:%2").arg(s).arg(n);
+        l << QStringLiteral("%1:%2").arg(saat).arg(schritte);
+        saaten = l.join(u',');
+    }
+    return QStringLiteral("KORVANE_ABEND_SAAT=%1 ctest --test-dir %2 -R '^%3$' --output-on-failure").arg(saaten, bau, test);
 }
 
 }
@@ -1637,7 +1660,11 @@ void tst_zufallsabende::abende()
     const QList<stern_system> systeme = systeme_aus(quelle.readAll());
     QVERIFY2(systeme.size() >= 3, qPrintable(QStringLiteral("%1 nennt %2 Systeme mit biologischen Signalen, nicht drei").arg(k_quelle).arg(systeme.size())));
     QStringList alle_fehler;
-    for (const auto& [saat, schritte] : abende_fuer(name)) {
+    QList<QPair<quint32, int>> gespielt;
+    const QList<QPair<quint32, int>> abende = abende_fuer(name);
+    QVERIFY2(!abende.isEmpty(), qPrintable(QStringLiteral("KORVANE_ABEND_SAAT=%1: keine Saat lesbar (eine Zahl, oder Saat:Schritte, durch Kommas getrennt)")
+                                               .arg(qEnvironmentVariable("KORVANE_ABEND_SAAT"))));
+    for (const auto& [saat, schritte] : abende) {
         QElapsedTimer uhr;
         uhr.start();
         qInfo().noquote() << QStringLiteral("Abend %1 in %2 beginnt: %3").arg(saat).arg(name, nochmals(name, saat));
@@ -1704,8 +1731,11 @@ void tst_zufallsabende::abende()
             for (const QString& f : std::as_const(fehler))
                 qWarning().noquote() << f;
             qWarning().noquote() << QStringLiteral("Nochmals spielen: %1").arg(nochmals(name, saat));
+            if (!gespielt.isEmpty())
+                qWarning().noquote() << QStringLiteral("Nochmals spielen nach den Abenden davor: %1").arg(nochmals(name, saat, gespielt, schritte));
             alle_fehler << QStringLiteral("Saat %1: %2 Befunde (%3)").arg(saat).arg(fehler.size()).arg(nochmals(name, saat));
         }
+        gespielt.append({saat, schritte});
     }
     QVERIFY2(alle_fehler.isEmpty(), qPrintable(QStringLiteral("%1: %2").arg(name, alle_fehler.join(QStringLiteral("; ")))));
 }

@@ -62,6 +62,9 @@ dauer=$((SECONDS - beginn))
 
 # The failed evenings with the commands that play them again, from the runs' logs.
 grep -h "Nochmals spielen:" "$ordner"/lauf_*.log | sed 's/.*Nochmals spielen: //' | sort -u >"$ordner/faelle.txt"
+# The same, each after the evenings its program played before it (what an evening fails on may
+# come from one of those).
+grep -h "Nochmals spielen nach den Abenden davor:" "$ordner"/lauf_*.log | sed 's/.*Nochmals spielen nach den Abenden davor: //' | sort -u >"$ordner/faelle_nach_den_abenden_davor.txt"
 grep -h "QWARN.*Schritt „" "$ordner"/lauf_*.log | sed 's/^QWARN *: [^)]*) //' >"$ordner/befunde.txt"
 
 awk -F'\t' -v dauer="$dauer" -v ordner="$ordner" '
@@ -80,6 +83,6 @@ awk -F'\t' -v dauer="$dauer" -v ordner="$ordner" '
         for (a in befunde) printf "  %s: %d\n", a, befunde[a]
         print "Sekunden je Abend nach Zelle:"
         for (z in zelle_zeit) printf "  %s: %.1f\n", z, zelle_zeit[z] / zelle_zahl[z]
-        if (gescheitert) printf "Die gescheiterten Abende, jeder mit seinem Befehl: %s/faelle.txt, ihre Befunde: %s/befunde.txt\n", ordner, ordner
+        if (gescheitert) printf "Die gescheiterten Abende, jeder mit seinem Befehl: %s/faelle.txt (nach den Abenden davor im selben Programm: %s/faelle_nach_den_abenden_davor.txt), ihre Befunde: %s/befunde.txt\n", ordner, ordner, ordner
     }' "$bilanz" | tee "$ordner/zahlen.txt"
 [ ! -s "$ordner/faelle.txt" ]
