@@ -251,6 +251,7 @@ constexpr fester_abend k_feste_abende[] = {
     {"1366x768 9 pt", 581195339u, 19},
     {"1366x768 9 pt", 2398234763u, 24},
     {"1366x768 9 pt", 3373168009u, 13},
+    {"1366x768 9 pt", 4190132151u, 9},
     {"1366x768 Cantarell 10 pt", 3046651317u, 22},
     {"1366x768 Cantarell 10 pt", 4256389853u, 21},
     {"1366x768 Cantarell 11 pt", 1485729166u, 22},
@@ -1167,9 +1168,12 @@ private:
             e.schritt(nr + QStringLiteral("Hauptfenster um %1,%2 in der Größe gezogen").arg(dx).arg(dy), [&] {
                 if (!e.haupt)
                     return;
-                const QRect g = e.haupt->geometry();
-                const QSize jetzt = QSize(std::clamp(g.width() + dx, e.haupt->minimumWidth(), e.frei().right() + 1 - g.left()),
-                                          std::clamp(g.height() + dy, e.haupt->minimumHeight(), e.frei().bottom() + 1 - g.top()))
+                // As far as the player drags the frame's corner: the pointer stays on the screen,
+                // so the frame's right and lower edges do too (its edges beyond the window's own).
+                const QRect g = e.haupt->geometry(), rahmen = x_rahmen_von(e.haupt);
+                const int rechts = std::max(0, rahmen.right() - g.right()), unten = std::max(0, rahmen.bottom() - g.bottom());
+                const QSize jetzt = QSize(std::clamp(g.width() + dx, e.haupt->minimumWidth(), e.frei().right() + 1 - rechts - g.left()),
+                                          std::clamp(g.height() + dy, e.haupt->minimumHeight(), e.frei().bottom() + 1 - unten - g.top()))
                                         .expandedTo(e.haupt->minimumSize());
                 xdo({QStringLiteral("windowsize"), QString::number(e.haupt->winId()), QString::number(jetzt.width()), QString::number(jetzt.height())});
             });
