@@ -496,12 +496,18 @@ QRect spielabend::bio_zeile(const HighValExplorer* hval, int n)
     return QRect(liste->viewport()->mapToGlobal(QPoint(0, r.top())), QSize(liste->viewport()->width(), r.height()));
 }
 
-void spielabend::menue_taste(const QString& k, const std::function<QWidget*()>& offen)
+void spielabend::hauptfenster_anklicken()
 {
-    if (haupt) {
-        klick(titel_punkt(haupt));
-        static_cast<void>(QTest::qWaitFor([&] { return QApplication::activeWindow() == haupt; }, k_fenster_warte_ms));
-    }
+    if (!haupt)
+        return;
+    klick(titel_punkt(haupt));
+    static_cast<void>(QTest::qWaitFor([&] { return QApplication::activeWindow() == haupt; }, k_fenster_warte_ms));
+}
+
+void spielabend::menue_taste(const QString& k, const std::function<QWidget*()>& offen, bool klicken)
+{
+    if (klicken)
+        hauptfenster_anklicken();
     taste(k);
     static_cast<void>(QTest::qWaitFor([&] { return offen() && offen()->isVisible(); }, k_fenster_warte_ms));
 }

@@ -156,8 +156,12 @@ public:
     // A key on the window that has the keyboard.
     void taste(const QString& k);
     // A key of the menu on the main window, as the player gives it: a click on its title bar where
-    // he sees it, then the key; waits until `offen` names a window shown.
-    void menue_taste(const QString& k, const std::function<QWidget*()>& offen);
+    // he sees it (not with `klicken` false: he clicked it just before), then the key; waits until
+    // `offen` names a window shown.
+    void menue_taste(const QString& k, const std::function<QWidget*()>& offen, bool klicken = true);
+    // The click of `menue_taste` alone: the main window the active one, by a click on its title
+    // bar where he sees it.
+    void hauptfenster_anklicken();
 
     void vom_spieler(int i, bool ja = true) { m_vom_spieler[i] = ja; }
     bool ist_vom_spieler(int i) const { return m_vom_spieler.value(i); }

@@ -277,6 +277,7 @@ constexpr fester_abend k_feste_abende[] = {
     {"1366x768 Desktop 11", 3504325533u, 24},
     {"1366x768 Desktop 12", 2161694804u, 21},
     {"1366x768 Desktop 12", 2848793884u, 16},
+    {"1366x768 Desktop 12", 3281343811u, 22},
     {"1366x768 Einstellung 16", 1871020711u, 19},
     {"1366x768 Einstellung 16", 2712507183u, 17},
     {"1366x768 Einstellung 16", 3213111644u, 24},
@@ -1196,7 +1197,20 @@ private:
                 e.schritt(nr + QStringLiteral("%1 geschlossen").arg(name), [&] { m.offen()->close(); });
                 return;
             }
-            e.schritt(nr + QStringLiteral("%1 geöffnet").arg(name), [&] { e.menue_taste(QString::fromUtf8(m.taste), m.offen); },
+            // The click on the main window's title bar first, a step of its own, as the player
+            // clicks before he presses the key: the pointer leaves what it rested on, and what
+            // goes with it ("Bio-Daten im System", on its timer) goes before the menu's window
+            // opens; one step of both would count the room that leaves, taken before the window
+            // opened, as taken over it.
+            e.schritt(nr + QStringLiteral("Hauptfenster angeklickt"), [&] {
+                const bool bios_offen = offenes(fenster::bios_im_system) != nullptr;
+                e.hauptfenster_anklicken();
+                if (bios_offen)
+                    static_cast<void>(QTest::qWaitFor([] { return offenes(fenster::bios_im_system) == nullptr; }, 3000));
+            });
+            // The key without a second click: two on the title bar would be a double click, which
+            // maximises the main window.
+            e.schritt(nr + QStringLiteral("%1 geöffnet").arg(name), [&] { e.menue_taste(QString::fromUtf8(m.taste), m.offen, false); },
                       [&](const QString& schritt, const QList<stand>&) {
                           if (QWidget* w = m.offen())
                               e.titel_frei(schritt, w);
