@@ -1009,12 +1009,20 @@ QList<QRect> offene_menue_bedienelemente(bool nur_die_zu_sehen)
     return r;
 }
 
+// Where a window over the game belongs: where its own layout last put it (as it opened, grew or
+// shrank, opened again, or the main window moved) where that place was clear of what must stay
+// free, of the pages' tab strips and "?" buttons and of the others. A window moved from there to
+// make room for another goes back once that place is clear again.
+constexpr const char* k_heim = "korvane_anordnung_heim";
+
 // The window `w` (the participant `f`), laid out at `vorher`, has grown or shrunk with its rows:
 // it stays where it stands, grown from one of its corners, or steps aside within its own size's
 // reach, as `fenster_anordnung::beim_wachsen` finds, sparing the controls of an open window of the
 // menu where it can as it spares them without one. Where only the system's bio window keeps it
-// from a place within that reach, the bio window makes room. The system's bio window goes beside
-// the row the pointer is on now, or as near it as a clear place is. The others stay where they are.
+// from a place within that reach, the bio window makes room; where a window moved aside keeps it
+// from one, that window goes back to its own place where that is clear. The system's bio window
+// goes beside the row the pointer is on now, or as near it as a clear place is. The others stay
+// where they are.
 // False where no place is clear of the parts that stay free and of the others: then it is laid
 // out anew, where the others may make room. Without `stand_dort` it opens again where it stood at
 // `vorher` as it closed.
@@ -1063,6 +1071,41 @@ bool wachsen(QWidget* w, fenster f, const QRect& vorher, bool stand_dort = true)
                 }
         }
     }
+    // Sent beyond its reach, or within it over something heavier, where a window the program moved
+    // aside keeps it from a clearer place within that reach and its own place is clear with this
+    // one there: that one goes back to its place as this one takes the room it leaves (else this
+    // one would grow away across the screen, and that one then go back to where this one stood).
+    QWidget* heim_geht = nullptr;
+    QPoint heim_platz;
+    if (p && !bios_weicht)
+        for (const fenster g : k_teilnehmer) {
+            QWidget* o = offenes_fenster(g);
+            if (!o || o == w || !o->isVisible() || g == fenster::bios_im_system || in_der_oberen_reihe(g) || vom_spieler_gelegt(o, satz_von(g))
+                || !steht_wie_angeordnet(o))
+                continue;
+            const QRect heim = o->property(k_heim).toRect();
+            if (heim.isEmpty() || heim.size() != groesse_von(o) || heim.topLeft() == o->geometry().topLeft())
+                continue;
+            const QRect heim_rahmen = rahmen_um(o, heim);
+            const QList<hindernis> daheim = hindernisse_fuer(w, f, {{o, heim_rahmen}}, {}, {});
+            const std::optional<fenster_anordnung::wachs_platz> q =
+                fenster_anordnung::beim_wachsen(alt, neu, *raum, daheim, menue, menue_zu_sehen, stand_dort);
+            if (!q || !fenster_anordnung::in_reichweite(alt, neu.size(), q->platz))
+                continue;
+            const auto schwerste_bei = [&](QPoint platz, const QList<hindernis>& h) {
+                return int(fenster_anordnung::schwerste(fenster_anordnung::bedeckt(QRect(platz, neu.size()), h)));
+            };
+            if (fenster_anordnung::in_reichweite(alt, neu.size(), p->platz) && schwerste_bei(q->platz, daheim) <= schwerste_bei(p->platz, hindernisse))
+                continue;
+            const std::optional<QRect> raum_daheim = raum_fuer(heim_rahmen);
+            if (!raum_daheim || !raum_daheim->contains(heim_rahmen)
+                || !frei(fenster_anordnung::bedeckt(heim_rahmen, hindernisse_fuer(o, g, {{w, QRect(q->platz, neu.size())}}, {}, {}))))
+                continue;
+            p = q;
+            heim_geht = o;
+            heim_platz = heim.topLeft();
+            break;
+        }
     if (!p)
         return false;
     setze_platz(w, p->platz + innen);
@@ -1070,6 +1113,8 @@ bool wachsen(QWidget* w, fenster f, const QRect& vorher, bool stand_dort = true)
         w->setProperty(k_ueber_reiter_behalten, QRect(p->platz + innen, groesse_von(w)));
     if (bios_weicht)
         setze_platz(bios, bios_ziel->platz + bios_ziel->innen);
+    if (heim_geht)
+        setze_platz(heim_geht, heim_platz);
     return true;
 }
 
@@ -1212,11 +1257,6 @@ void anordnen_ab_eigenem_platz(QWidget* w, fenster f, const QSet<const QWidget*>
     }
 }
 
-// Where a window over the game belongs: where its own layout last put it (as it opened, grew or
-// shrank, opened again, or the main window moved) where that place was clear of what must stay
-// free, of the pages' tab strips and "?" buttons and of the others. A window moved from there to
-// make room for another goes back once that place is clear again.
-constexpr const char* k_heim = "korvane_anordnung_heim";
 
 void heim_merken(QWidget* w, fenster f)
 {

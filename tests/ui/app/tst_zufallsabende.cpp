@@ -311,6 +311,7 @@ constexpr fester_abend k_feste_abende[] = {
     {"1600x900 Desktop 12", 3024482311u, 16},
     {"1600x900 Desktop 12", 3419597864u, 16},
     {"1600x900 Desktop 12", 3574857601u, 17},
+    {"1600x900 Desktop 12", 3966473980u, 20},
     {"1600x900 Einstellung 16", 570454632u, 23},
     {"1600x900 Einstellung 16", 2203179083u, 1},
     {"1600x900 Einstellung 16", 2837390956u, 22},
