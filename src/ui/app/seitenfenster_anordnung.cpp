@@ -1015,6 +1015,20 @@ QList<QRect> offene_menue_bedienelemente(bool nur_die_zu_sehen)
 // make room for another goes back once that place is clear again.
 constexpr const char* k_heim = "korvane_anordnung_heim";
 
+// The place `o` (the participant `f`) belongs at, where it is a window the program placed below the
+// row (not the system's bio window, which goes by its row) that stands where the program put it,
+// away from that place and at the size it had there; none else.
+std::optional<QRect> weg_von_daheim(const QWidget* o, fenster f)
+{
+    if (!o || !o->isVisible() || in_der_oberen_reihe(f) || f == fenster::bios_im_system || vom_spieler_gelegt(o, satz_von(f))
+        || !steht_wie_angeordnet(o))
+        return std::nullopt;
+    const QRect heim = o->property(k_heim).toRect();
+    if (heim.isEmpty() || heim.size() != groesse_von(o) || heim.topLeft() == o->geometry().topLeft())
+        return std::nullopt;
+    return heim;
+}
+
 // The window `w` (the participant `f`), laid out at `vorher`, has grown or shrunk with its rows:
 // it stays where it stands, grown from one of its corners, or steps aside within its own size's
 // reach, as `fenster_anordnung::beim_wachsen` finds, sparing the controls of an open window of the
@@ -1080,12 +1094,10 @@ bool wachsen(QWidget* w, fenster f, const QRect& vorher, bool stand_dort = true)
     if (p && !bios_weicht)
         for (const fenster g : k_teilnehmer) {
             QWidget* o = offenes_fenster(g);
-            if (!o || o == w || !o->isVisible() || g == fenster::bios_im_system || in_der_oberen_reihe(g) || vom_spieler_gelegt(o, satz_von(g))
-                || !steht_wie_angeordnet(o))
+            const std::optional<QRect> daheim_bei = o == w ? std::nullopt : weg_von_daheim(o, g);
+            if (!daheim_bei)
                 continue;
-            const QRect heim = o->property(k_heim).toRect();
-            if (heim.isEmpty() || heim.size() != groesse_von(o) || heim.topLeft() == o->geometry().topLeft())
-                continue;
+            const QRect heim = *daheim_bei;
             const QRect heim_rahmen = rahmen_um(o, heim);
             const QList<hindernis> daheim = hindernisse_fuer(w, f, {{o, heim_rahmen}}, {}, {});
             const std::optional<fenster_anordnung::wachs_platz> q =
@@ -1284,12 +1296,10 @@ bool einmal_heimkehren()
     bool zurueck = false;
     for (const fenster f : k_teilnehmer) {
         QWidget* o = offenes_fenster(f);
-        if (!o || !o->isVisible() || in_der_oberen_reihe(f) || f == fenster::bios_im_system || vom_spieler_gelegt(o, satz_von(f))
-            || !steht_wie_angeordnet(o))
+        const std::optional<QRect> daheim_bei = weg_von_daheim(o, f);
+        if (!daheim_bei)
             continue;
-        const QRect heim = o->property(k_heim).toRect();
-        if (heim.isEmpty() || heim.size() != groesse_von(o) || heim.topLeft() == o->geometry().topLeft())
-            continue;
+        const QRect heim = *daheim_bei;
         const QRect r = rahmen_um(o, heim);
         const std::optional<QRect> raum = raum_fuer(r);
         if (!raum || !raum->contains(r) || !frei(fenster_anordnung::bedeckt(r, hindernisse_fuer(o, f, {}, {}, {}))))
