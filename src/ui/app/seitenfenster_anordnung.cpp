@@ -164,6 +164,15 @@ constexpr int k_hoehen_schritt = 8;
 
 QByteArray reihen_rand_name(fenster f);
 
+// The frame the window of the row `f` had about it as it last closed, where it had one.
+std::optional<QMargins> reihen_rand(fenster f)
+{
+    const QVariantList rand = qApp ? qApp->property(reihen_rand_name(f)).toList() : QVariantList();
+    if (rand.size() != 4)
+        return std::nullopt;
+    return QMargins(rand.at(0).toInt(), rand.at(1).toInt(), rand.at(2).toInt(), rand.at(3).toInt());
+}
+
 // The frame the window manager draws around `w` where it has framed it (under X11; it draws less
 // below a window of fixed size than below one the player sizes), or the frame it drew around a
 // shown window of the same kind; before that, and where no window manager draws (the offscreen
@@ -175,10 +184,10 @@ QRect rahmen_um(const QWidget* w, const QRect& geometrie)
     // A window of the row not framed yet, that had a frame as it last closed: that one (the window
     // manager frames it alike again), not the largest of the others of its kind, whose edges it
     // may never get; the windows placed clear of the guess would make room again once it is framed.
-    if (w && qApp && !ist_gerahmt(w))
+    if (w && !ist_gerahmt(w))
         if (const std::optional<fenster> f = teilnehmer_von(w); f && in_der_oberen_reihe(*f))
-            if (const QVariantList rand = qApp->property(reihen_rand_name(*f)).toList(); rand.size() == 4)
-                return geometrie.marginsAdded(QMargins(rand.at(0).toInt(), rand.at(1).toInt(), rand.at(2).toInt(), rand.at(3).toInt()));
+            if (const std::optional<QMargins> rand = reihen_rand(*f))
+                return geometrie.marginsAdded(*rand);
     const QMargins r = rahmen_fuer(w);
     if (QGuiApplication::platformName() == QStringLiteral("xcb") && rahmen_bekannt(w))
         return geometrie.marginsAdded(r);
@@ -416,11 +425,8 @@ QList<reihen_rahmen> reihe_von(const QWidget* w)
         if (!p)
             continue;
         const QRect g(*p, QSize(massstab::px(int(r.breite)), massstab::px(int(r.hoehe))));
-        const QVariantList rand = qApp ? qApp->property(reihen_rand_name(r.f)).toList() : QVariantList();
-        liste.append({r.f,
-                      rand.size() == 4 ? g.marginsAdded(QMargins(rand.at(0).toInt(), rand.at(1).toInt(), rand.at(2).toInt(), rand.at(3).toInt()))
-                                       : rahmen_um(w, g),
-                      false});
+        const std::optional<QMargins> rand = reihen_rand(r.f);
+        liste.append({r.f, rand ? g.marginsAdded(*rand) : rahmen_um(w, g), false});
     }
     return liste;
 }
@@ -1066,6 +1072,10 @@ bool wachsen(QWidget* w, fenster f, const QRect& vorher, bool stand_dort = true)
     // no place of its own and stays a moment after the pointer has left the list, makes room
     // (beside its row, or as near it as a place is clear), rather than this one leaping across the
     // screen or lying over a tab strip for a window about to go.
+    // The heaviest the grown frame covers at `platz` of `h`.
+    const auto schwerste_bei = [&](QPoint platz, const QList<hindernis>& h) {
+        return int(fenster_anordnung::schwerste(fenster_anordnung::bedeckt(QRect(platz, neu.size()), h)));
+    };
     QWidget* bios = offenes_fenster(fenster::bios_im_system);
     std::optional<ziel> bios_ziel;
     bool bios_weicht = false;
@@ -1075,10 +1085,7 @@ bool wachsen(QWidget* w, fenster f, const QRect& vorher, bool stand_dort = true)
         if (const std::optional<fenster_anordnung::wachs_platz> q =
                 fenster_anordnung::beim_wachsen(alt, neu, *raum, ohne_bios, menue, menue_zu_sehen, stand_dort);
             q && fenster_anordnung::in_reichweite(alt, neu.size(), q->platz)) {
-            const auto schwerste_bei = [&](QPoint platz) {
-                return int(fenster_anordnung::schwerste(fenster_anordnung::bedeckt(QRect(platz, neu.size()), ohne_bios)));
-            };
-            if (!fenster_anordnung::in_reichweite(alt, neu.size(), p->platz) || schwerste_bei(q->platz) > schwerste_bei(p->platz))
+            if (!fenster_anordnung::in_reichweite(alt, neu.size(), p->platz) || schwerste_bei(q->platz, ohne_bios) > schwerste_bei(p->platz, ohne_bios))
                 if (bios_ziel = ziel_fuer(bios, fenster::bios_im_system, {{w, QRect(q->platz, neu.size())}}); bios_ziel && frei(bios_ziel->bedeckt)) {
                     p = q;
                     bios_weicht = true;
@@ -1104,9 +1111,6 @@ bool wachsen(QWidget* w, fenster f, const QRect& vorher, bool stand_dort = true)
                 fenster_anordnung::beim_wachsen(alt, neu, *raum, daheim, menue, menue_zu_sehen, stand_dort);
             if (!q || !fenster_anordnung::in_reichweite(alt, neu.size(), q->platz))
                 continue;
-            const auto schwerste_bei = [&](QPoint platz, const QList<hindernis>& h) {
-                return int(fenster_anordnung::schwerste(fenster_anordnung::bedeckt(QRect(platz, neu.size()), h)));
-            };
             if (fenster_anordnung::in_reichweite(alt, neu.size(), p->platz) && schwerste_bei(q->platz, daheim) <= schwerste_bei(p->platz, hindernisse))
                 continue;
             const std::optional<QRect> raum_daheim = raum_fuer(heim_rahmen);
@@ -1268,7 +1272,6 @@ void anordnen_ab_eigenem_platz(QWidget* w, fenster f, const QSet<const QWidget*>
         setze_platz(o, p);
     }
 }
-
 
 void heim_merken(QWidget* w, fenster f)
 {
