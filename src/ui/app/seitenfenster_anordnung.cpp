@@ -721,6 +721,15 @@ int abstand_zu(const QRect& r, const QRect& z)
     return std::max({0, z.left() - r.right() - 1, r.left() - z.right() - 1, z.top() - r.bottom() - 1, r.top() - z.bottom() - 1});
 }
 
+// The gap between the frame `r` and the rectangle `z`, straight across (a place off a corner of
+// `z` lies as far as the eye sees it, not as far as its larger gap).
+double luecke_zu(const QRect& r, const QRect& z)
+{
+    const int dx = std::max({0, z.left() - r.right() - 1, r.left() - z.right() - 1});
+    const int dy = std::max({0, z.top() - r.bottom() - 1, r.top() - z.bottom() - 1});
+    return std::hypot(double(dx), double(dy));
+}
+
 // Where the frame `rahmen` of the window of the row `f` (the window within it at `innen`) wants to
 // stand at its own place: there, or, where it meets the main window there (the row laid into the
 // main window on a small screen, a title bar higher than the places reckon with, the main window
@@ -1332,7 +1341,8 @@ void neben_dem_fenster_merken(QWidget* b);
 
 // The system's bio window the program placed away from the row it was placed for (another window
 // stood beside that row as it opened or grew), beside the row the pointer is on once a place there
-// is clear, as it would open now. One beside "Interessante Planeten" level with the row it was
+// is clear, as it would open now; one placed farther from that row than its own size, where it
+// would open now once that is nearer. One beside "Interessante Planeten" level with the row it was
 // placed for stays where it stands: the pointer passing to another row moves it not. With
 // `zur_zeile_des_zeigers` (the pointer went onto another row and the window shows that row's body)
 // it is the row the pointer is on that it stays beside, or goes beside. Whether it went.
@@ -1346,14 +1356,23 @@ bool bios_zur_zeile(bool zur_zeile_des_zeigers = false)
     const QVariant fuer = b->property(k_fuer_die_zeile);
     if (!fuer.isValid())
         return false;
-    const QRect h = rahmen_von(hval);
+    const QRect h = rahmen_von(hval), jetzt = rahmen_von(b);
     const auto daneben = [&](const QRect& r, int mitte) {
         return (r.right() + 1 == h.left() || r.left() == h.right() + 1) && r.top() <= mitte && r.bottom() >= mitte;
     };
-    if (daneben(rahmen_von(b), zur_zeile_des_zeigers ? hval->zeile_unter_zeiger().center().y() : fuer.toInt()))
+    if (daneben(jetzt, zur_zeile_des_zeigers ? hval->zeile_unter_zeiger().center().y() : fuer.toInt()))
         return false;
     const std::optional<ziel> z = ziel_fuer(b, fenster::bios_im_system);
-    if (!z || !frei(z->bedeckt) || !daneben(QRect(z->platz, z->groesse), hval->zeile_unter_zeiger().center().y()))
+    if (!z || !frei(z->bedeckt))
+        return false;
+    const QRect neu(z->platz, z->groesse), zeiger_zeile = hval->zeile_unter_zeiger();
+    const QRect zeile(h.left(), zeiger_zeile.top(), h.width(), zeiger_zeile.height());
+    // Placed farther from the row than its own size, for want of room then (another window stood
+    // between), it comes as near as the room lets it once that room has grown: else it stays out
+    // there, over the main window, while a place close by is clear.
+    const double weg = luecke_zu(jetzt, zeile);
+    const bool naeher = weg > std::max(jetzt.width(), jetzt.height()) && luecke_zu(neu, zeile) < weg;
+    if (!naeher && !daneben(neu, zeiger_zeile.center().y()))
         return false;
     setze_platz(b, z->platz + z->innen);
     neben_dem_fenster_merken(b);
