@@ -81,6 +81,27 @@ std::optional<QPoint> platz_im_bereich(QSize groesse, const QRect& ecken, const 
     return suche_freie_ecke(groesse, {ecken.topLeft(), ecken.bottomRight()}, ecken, schirm, meiden, [](QPoint) { return true; });
 }
 
+int luecke(const QRect& r, const QRect& z)
+{
+    const int dx = std::max({0, z.left() - r.right() - 1, r.left() - z.right() - 1});
+    const int dy = std::max({0, z.top() - r.bottom() - 1, r.top() - z.bottom() - 1});
+    return int(std::ceil(std::hypot(double(dx), double(dy))));
+}
+
+std::optional<std::pair<QPoint, int>> naechster_platz_zu(QSize groesse, const QRect& z, const QRect& schirm, const QList<QRect>& meiden)
+{
+    // The corners whose frame touches `z` make a box; the clear corner nearest it has each
+    // coordinate one of that box's edges or one the search looks at anyway.
+    const QList<QPoint> box{QPoint(z.left() - groesse.width(), z.top() - groesse.height()), QPoint(z.right() + 1, z.bottom() + 1)};
+    std::optional<std::pair<QPoint, int>> bester;
+    suche_freie_ecke(groesse, box, schirm, schirm, meiden, [&](QPoint p) {
+        if (const int l = luecke(QRect(p, groesse), z); !bester || l < bester->second)
+            bester = std::pair{p, l};
+        return false;
+    });
+    return bester;
+}
+
 std::optional<QRect> naeher_in_der_zeile(const QRect& rahmen, const QRect& eigen, const QRect& schirm, const QList<QRect>& meiden)
 {
     const auto frei = [&](const QRect& r) {

@@ -129,6 +129,14 @@ std::optional<QPoint> platz_in_reichweite(QSize groesse, const QRect& alt, int w
 // corner within `ecken` (the places looked at); none where there is none.
 std::optional<QPoint> platz_im_bereich(QSize groesse, const QRect& ecken, const QRect& schirm, const QList<QRect>& meiden);
 
+// The gap between the frame `r` and the rectangle `z`, straight across (a frame off a corner of
+// `z` as far as the corners are apart), in whole pixels upwards.
+int luecke(const QRect& r, const QRect& z);
+
+// The place (top left corner) of a frame of `groesse` wholly within `schirm` covering none of
+// `meiden` with the least gap to `z`, and that gap; none where no place is clear.
+std::optional<std::pair<QPoint, int>> naechster_platz_zu(QSize groesse, const QRect& z, const QRect& schirm, const QList<QRect>& meiden);
+
 // A window of the row, its frame `rahmen` on its line, its own place on that line `eigen` (the
 // same top): it stands at its own place while that is clear (wholly within `schirm`, covering none
 // of `meiden`), else at the nearest clear place along the line (either side). A clear place on the

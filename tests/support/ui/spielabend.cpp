@@ -395,18 +395,18 @@ void spielabend::bios_neben_der_zeile(const QString& schritt, const QRect& zeile
                            .arg(text(b), text(zeile), text(h)));
         return;
     }
-    // How far from the row: the gap between the two rectangles, across or down.
-    const int dx = std::max({0, zeile.left() - b.right() - 1, b.left() - zeile.right() - 1});
-    const int dy = std::max({0, zeile.top() - b.bottom() - 1, b.top() - zeile.bottom() - 1});
+    // How far from the row: the gap between the two rectangles, straight across (a place off a
+    // corner of the row is as far as the eye sees it). Farther than its own size while a place
+    // within that is clear, it is far.
+    const int weg = abend::luecke(b, zeile);
     const int weite = std::max(b.width(), b.height());
-    if (std::max(dx, dy) > weite) {
-        const QRect nah = zeile.adjusted(-weite - b.width(), -weite - b.height(), weite, weite);
-        if (const std::optional<QPoint> p = abend::platz_im_bereich(b.size(), nah, m_frei, frei_und_andere))
-            melde(schritt, QStringLiteral("Bio-Daten im System (%1) %2 px von der Zeile (%3), wo ein Platz näher frei ist (%4)")
+    if (weg > weite)
+        if (const auto n = abend::naechster_platz_zu(b.size(), zeile, m_frei, frei_und_andere); n && n->second <= weite)
+            melde(schritt, QStringLiteral("Bio-Daten im System (%1) %2 px von der Zeile (%3), wo ein Platz näher frei ist (%4, %5 px)")
                                .arg(text(b))
-                               .arg(std::max(dx, dy))
-                               .arg(text(zeile), text(QRect(*p, b.size()))));
-    }
+                               .arg(weg)
+                               .arg(text(zeile), text(QRect(n->first, b.size())))
+                               .arg(n->second));
 }
 
 bool spielabend::titel_zu_fassen(const QWidget* w)

@@ -142,6 +142,34 @@ private slots:
         QCOMPARE(korvane_test::abend::naeher_in_der_zeile(rahmen, eigen, k_schirm, meiden).value_or(QRect()), naeher);
     }
 
+    // The clear place nearest a row, by the gap straight across: one off the row's corner is as
+    // far as the corners are apart, not as far as its larger gap; none where nothing is clear.
+    void naechster_platz_zur_zeile_data()
+    {
+        QTest::addColumn<QList<QRect>>("meiden");
+        QTest::addColumn<QPoint>("platz");
+        QTest::addColumn<int>("luecke");
+        // "Interessante Planeten", the row within it.
+        const QRect liste(700, 0, 300, 800);
+        QTest::newRow("gleich daneben frei") << QList<QRect>{liste} << QPoint(500, 300) << 0;
+        QTest::newRow("daneben belegt, darunter frei") << QList<QRect>{liste, QRect(300, 250, 400, 300)} << QPoint(500, 550) << 130;
+        // Clear level with the row 300 px to its left, or off its corner 200 px across and 230 up
+        // (305 straight across): the one level with it is nearer.
+        QTest::newRow("auf gleicher Höhe näher als schräg darüber")
+            << QList<QRect>{liste, QRect(400, 170, 300, 630), QRect(500, 0, 200, 170)} << QPoint(200, 300) << 300;
+        QTest::newRow("nichts frei") << QList<QRect>{QRect(0, 0, 1000, 800)} << QPoint() << -1;
+    }
+    void naechster_platz_zur_zeile()
+    {
+        QFETCH(QList<QRect>, meiden);
+        QFETCH(QPoint, platz);
+        QFETCH(int, luecke);
+        const QRect zeile(700, 400, 300, 20);
+        const auto n = naechster_platz_zu(QSize(200, 100), zeile, k_schirm, meiden);
+        QCOMPARE(n ? n->first : QPoint(), platz);
+        QCOMPARE(n ? n->second : -1, luecke);
+    }
+
     // No title bar off the screen.
     void titelleiste_auf_dem_schirm_data()
     {
