@@ -1648,7 +1648,16 @@ void platz_machen_fuer(QWidget* w)
         if (!o || o == w || !o->isVisible() || vom_spieler_gelegt(o, satz_von(f)) || !gelegt(o) || !rahmen_von(o).intersects(r))
             continue;
         im_verlauf(o, QStringLiteral("macht Platz für %1").arg(w->windowTitle()));
-        anordnen_ab_eigenem_platz(o, f, {}, o->geometry().topLeft());
+        // "Interessante Planeten" weighs not the system's bio window the program placed: that one
+        // goes beside its row wherever it goes (or is freed below), and would else keep it from
+        // the clearest place, where it stands only until it follows.
+        QWidget* b = offenes_fenster(fenster::bios_im_system);
+        const bool folgt = f == fenster::hval_explorer && b && b->isVisible() && gelegt(b) && !vom_spieler_gelegt(b, satz_von(fenster::bios_im_system));
+        anordnen_ab_eigenem_platz(o, f, folgt ? QSet<const QWidget*>{b} : QSet<const QWidget*>{}, o->geometry().topLeft());
+        // Where it now stands over that one, that one goes beside its row (as it opens), before
+        // any is freed: else this one would be freed off it again.
+        if (folgt && rahmen_von(b).intersects(rahmen_von(o)))
+            anordnen_ab_eigenem_platz(b, fenster::bios_im_system, {});
     }
     eingeklemmte_befreien();
 }

@@ -346,6 +346,9 @@ constexpr fester_abend k_feste_abende[] = {
     {"1920x1080 Einstellung 16", 526205204u, 20},
     {"1920x1080 Einstellung 16", 2828200718u, 23},
     {"1920x1080 Einstellung 16", 4189068671u, 12},
+    // Failed only after the evening before it in the same program.
+    {"1920x1080 Einstellung 16", 3553645036u, 24},
+    {"1920x1080 Einstellung 16", 1181826204u, 17},
     {"2560x1440 9 pt", 306023432u, 13},
     {"2560x1440 9 pt", 2178978266u, 16},
     {"2560x1440 9 pt", 3241900571u, 9},
