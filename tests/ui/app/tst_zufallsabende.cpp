@@ -266,6 +266,10 @@ constexpr fester_abend k_feste_abende[] = {
     {"1366x768 Desktop 10", 1121441081u, 4},
     {"1366x768 Desktop 10", 2169331699u, 24},
     {"1366x768 Desktop 10", 4223525779u, 23},
+    // Failed only after the evenings before it in the same program.
+    {"1366x768 Desktop 10", 1285859101u, 24},
+    {"1366x768 Desktop 10", 552058852u, 24},
+    {"1366x768 Desktop 10", 2131434916u, 20},
     {"1366x768 Desktop 10 Titelschrift 10 pt", 259451250u, 23},
     {"1366x768 Desktop 10 Titelschrift 10 pt", 1098894989u, 22},
     {"1366x768 Desktop 10 Titelschrift 10 pt", 2130862784u, 23},
@@ -325,6 +329,7 @@ constexpr fester_abend k_feste_abende[] = {
     {"1920x1080 Desktop 10", 177672496u, 17},
     {"1920x1080 Desktop 10", 589130717u, 17},
     {"1920x1080 Desktop 10", 2820382690u, 19},
+    {"1920x1080 Desktop 11", 501247333u, 20},
     {"1920x1080 Desktop 11", 1774497115u, 19},
     {"1920x1080 Desktop 11", 2385949687u, 19},
     {"1920x1080 Desktop 11 Titelschrift 12 pt", 502297430u, 17},
