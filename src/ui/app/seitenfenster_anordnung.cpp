@@ -1080,11 +1080,11 @@ bool wachsen(QWidget* w, fenster f, const QRect& vorher, bool stand_dort = true)
     // where they can be.
     const QList<QRect> menue = offene_menue_bedienelemente(), menue_zu_sehen = offene_menue_bedienelemente(true);
     std::optional<fenster_anordnung::wachs_platz> p = fenster_anordnung::beim_wachsen(alt, neu, *raum, hindernisse, menue, menue_zu_sehen, stand_dort);
-    // Sent beyond its reach, or within it over something heavier (a page's tab strip), where the
-    // system's bio window is what keeps it from a clearer place within it: that window, which has
-    // no place of its own and stays a moment after the pointer has left the list, makes room
-    // (beside its row, or as near it as a place is clear), rather than this one leaping across the
-    // screen or lying over a tab strip for a window about to go.
+    // Sent beyond its reach, or over something heavier (a page's tab strip), where the system's
+    // bio window is what keeps it from a clearer place (within its reach where there is one):
+    // that window, which has no place of its own and stays a moment after the pointer has left
+    // the list, makes room (beside its row, or as near it as a place is clear), rather than this
+    // one leaping across the screen or lying over a tab strip for a window about to go.
     // The heaviest the grown frame covers at `platz` of `h`.
     const auto schwerste_bei = [&](QPoint platz, const QList<hindernis>& h) {
         return int(fenster_anordnung::schwerste(fenster_anordnung::bedeckt(QRect(platz, neu.size()), h)));
@@ -1096,9 +1096,13 @@ bool wachsen(QWidget* w, fenster f, const QRect& vorher, bool stand_dort = true)
         && !vom_spieler_gelegt(bios, satz_von(fenster::bios_im_system))) {
         const QList<hindernis> ohne_bios = hindernisse_fuer(w, f, {}, {}, {bios});
         if (const std::optional<fenster_anordnung::wachs_platz> q =
-                fenster_anordnung::beim_wachsen(alt, neu, *raum, ohne_bios, menue, menue_zu_sehen, stand_dort);
-            q && fenster_anordnung::in_reichweite(alt, neu.size(), q->platz)) {
-            if (!fenster_anordnung::in_reichweite(alt, neu.size(), p->platz) || schwerste_bei(q->platz, ohne_bios) > schwerste_bei(p->platz, ohne_bios))
+                fenster_anordnung::beim_wachsen(alt, neu, *raum, ohne_bios, menue, menue_zu_sehen, stand_dort)) {
+            const bool q_nah = fenster_anordnung::in_reichweite(alt, neu.size(), q->platz);
+            const bool p_nah = fenster_anordnung::in_reichweite(alt, neu.size(), p->platz);
+            const bool leichter = schwerste_bei(q->platz, ohne_bios) > schwerste_bei(p->platz, ohne_bios);
+            // Also where both lie beyond the reach: sent over a tab strip there only because that
+            // window stands over the lighter place.
+            if ((q_nah && (!p_nah || leichter)) || (!q_nah && !p_nah && leichter))
                 if (bios_ziel = ziel_fuer(bios, fenster::bios_im_system, {{w, QRect(q->platz, neu.size())}}); bios_ziel && frei(bios_ziel->bedeckt)) {
                     p = q;
                     bios_weicht = true;

@@ -292,6 +292,9 @@ constexpr fester_abend k_feste_abende[] = {
     {"1366x768 Noto Sans 10 pt", 2203142003u, 14},
     {"1366x768 Noto Sans 10 pt", 2822125554u, 17},
     {"1366x768 Noto Sans 10 pt", 4290848333u, 22},
+    // Failed only after the evening before it in the same program.
+    {"1366x768 Noto Sans 10 pt", 778171267u, 24},
+    {"1366x768 Noto Sans 10 pt", 2880060416u, 24},
     {"1366x768 Noto Sans 11 pt", 851746932u, 12},
     {"1366x768 Noto Sans 11 pt", 1342407200u, 24},
     {"1366x768 Noto Sans 11 pt", 2268480584u, 22},
