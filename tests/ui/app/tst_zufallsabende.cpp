@@ -1211,6 +1211,12 @@ private:
                 e.schritt(nr + QStringLiteral("%1 geschlossen").arg(name), [&] { m.offen()->close(); });
                 return;
             }
+            // Where another window covers the main window's title bar wholly, the click would land
+            // on that one and the key go there: the player opens the menu's window another time.
+            if (!spielabend::titel_zu_fassen(e.haupt)) {
+                e.schritt(nr + QStringLiteral("Hauptfenster nicht zu fassen, die Titelleiste verdeckt"), [] {});
+                return;
+            }
             // The click on the main window's title bar first, a step of its own, as the player
             // clicks before he presses the key: the pointer leaves what it rested on, and what
             // goes with it ("Bio-Daten im System", on its timer) goes before the menu's window
