@@ -1044,10 +1044,6 @@ std::optional<QRect> weg_von_daheim(const QWidget* o, fenster f)
     return heim;
 }
 
-// A window its growth sent beyond its reach, the places within it taken: its geometry before it
-// grew, and the one the growth gave it.
-constexpr const char* k_ueber_die_reichweite = "korvane_anordnung_ueber_die_reichweite";
-
 // The window `w` (the participant `f`), laid out at `vorher`, has grown or shrunk with its rows:
 // it stays where it stands, grown from one of its corners, or steps aside within its own size's
 // reach, as `fenster_anordnung::beim_wachsen` finds, sparing the controls of an open window of the
@@ -1142,12 +1138,6 @@ bool wachsen(QWidget* w, fenster f, const QRect& vorher, bool stand_dort = true)
     if (!p)
         return false;
     setze_platz(w, p->platz + innen);
-    // Sent beyond its reach for want of room within it: it goes back within it once room there
-    // clears (`in_die_reichweite`).
-    if (f != fenster::bios_im_system && !fenster_anordnung::in_reichweite(alt, neu.size(), p->platz))
-        w->setProperty(k_ueber_die_reichweite, QVariantList{vorher, QRect(p->platz + innen, groesse_von(w))});
-    else
-        w->setProperty(k_ueber_die_reichweite, QVariant());
     if (p->behalten)
         w->setProperty(k_ueber_reiter_behalten, QRect(p->platz + innen, groesse_von(w)));
     if (bios_weicht)
@@ -1312,16 +1302,6 @@ void heim_merken(QWidget* w, fenster f)
 }
 
 
-// How much of the rectangles `teile` the frame `bei` covers.
-qint64 flaeche_unter(const QList<QRect>& teile, const QRect& bei)
-{
-    qint64 flaeche = 0;
-    for (const QRect& m : teile)
-        if (const QRect s = m.intersected(bei); !s.isEmpty())
-            flaeche += qint64(s.width()) * s.height();
-    return flaeche;
-}
-
 // The windows the program moved to make room for another, each back where it belongs where that
 // is clear again: of what must stay free, of the pages' tab strips and "?" buttons, of the others
 // and of the controls of the windows of the menu that are open (or over fewer of those than where
@@ -1346,49 +1326,16 @@ bool einmal_heimkehren()
         const QList<const QWidget*> offene = offene_menue_fenster();
         if (std::any_of(offene.begin(), offene.end(), [&](const QWidget* m) { return titel_leiste(m).intersects(r); }))
             continue;
-        if (const qint64 dort = flaeche_unter(menue, r); dort > 0 && dort >= flaeche_unter(menue, rahmen_von(o)))
+        const auto menue_unter = [&](const QRect& bei) {
+            qint64 flaeche = 0;
+            for (const QRect& m : menue)
+                if (const QRect s = m.intersected(bei); !s.isEmpty())
+                    flaeche += qint64(s.width()) * s.height();
+            return flaeche;
+        };
+        if (const qint64 dort = menue_unter(r); dort > 0 && dort >= menue_unter(rahmen_von(o)))
             continue;
         setze_platz(o, heim.topLeft());
-        zurueck = true;
-    }
-    return zurueck;
-}
-
-// Each window its growth sent beyond its reach that stands as the growth put it, within that reach
-// once the growth finds a place there clear of what must stay free, of the pages' tab strips and
-// "?" buttons and of the others (those that stood there have gone or moved), over none of the
-// controls of the windows of the menu that are open, or over less of them than where it stands:
-// else it stays far from where it stood, where it went only for want of room. Whether one went.
-bool in_die_reichweite()
-{
-    const QList<QRect> menue = offene_menue_bedienelemente(), menue_zu_sehen = offene_menue_bedienelemente(true);
-    bool zurueck = false;
-    for (const fenster f : k_teilnehmer) {
-        QWidget* o = offenes_fenster(f);
-        if (!o)
-            continue;
-        const QVariantList v = o->property(k_ueber_die_reichweite).toList();
-        if (v.size() != 2)
-            continue;
-        if (!o->isVisible() || vom_spieler_gelegt(o, satz_von(f)) || v.at(1).toRect() != geometrie_von(o) || !steht_wie_angeordnet(o)) {
-            o->setProperty(k_ueber_die_reichweite, QVariant());
-            continue;
-        }
-        const QRect alt = rahmen_um(o, v.at(0).toRect()), neu = rahmen_von(o);
-        const std::optional<QRect> raum = raum_fuer(alt);
-        if (!raum)
-            continue;
-        const QList<hindernis> hindernisse = hindernisse_fuer(o, f, {}, {}, {});
-        const std::optional<fenster_anordnung::wachs_platz> p = fenster_anordnung::beim_wachsen(alt, neu, *raum, hindernisse, menue, menue_zu_sehen);
-        if (!p || !fenster_anordnung::in_reichweite(alt, neu.size(), p->platz))
-            continue;
-        const QRect r(p->platz, neu.size());
-        if (!frei(fenster_anordnung::bedeckt(r, hindernisse)) || (flaeche_unter(menue, r) > 0 && flaeche_unter(menue, r) >= flaeche_unter(menue, neu)))
-            continue;
-        setze_platz(o, p->platz + (o->geometry().topLeft() - neu.topLeft()));
-        o->setProperty(k_ueber_die_reichweite, QVariant());
-        // Where it belongs now: not out there, where it stood only for want of room.
-        heim_merken(o, f);
         zurueck = true;
     }
     return zurueck;
@@ -1443,7 +1390,7 @@ bool bios_zur_zeile(bool zur_zeile_des_zeigers = false)
 void heimkehren()
 {
     for (std::size_t runde = 0; runde <= std::size(k_teilnehmer); ++runde)
-        if (!einmal_heimkehren() && !in_die_reichweite() && !bios_zur_zeile())
+        if (!einmal_heimkehren() && !bios_zur_zeile())
             break;
 }
 

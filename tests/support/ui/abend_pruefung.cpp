@@ -295,9 +295,15 @@ QStringList wege_befunde(const schritt_lage& s)
         QList<QRect> meiden;
         for (const teil& t : s.frei_halten + s.reiter + s.verborgen_frei + (a.reihen_oben ? QList<teil>() : s.reihen_raum))
             meiden << t.rahmen;
-        for (qsizetype j = 0; j < n; ++j)
+        // The others where they stand, and where those that closed or moved in the step stood
+        // before: they may have gone after this one grew, and the room they left was none for it
+        // then.
+        for (qsizetype j = 0; j < n; ++j) {
             if (j != i && offen(s.nachher.at(j)))
                 meiden << s.nachher.at(j).rahmen;
+            if (j != i && j < s.vorher.size() && offen(s.vorher.at(j)) && s.vorher.at(j).rahmen != s.nachher.at(j).rahmen)
+                meiden << s.vorher.at(j).rahmen;
+        }
         if (const std::optional<QPoint> p = platz_in_reichweite(a.rahmen.size(), v.rahmen, weite, s.schirm, meiden))
             melde(QStringLiteral("%1 von %2 nach %3 gewachsen: %4 px weit, wo in %5 px ein Platz frei ist (%6)")
                       .arg(a.name, text(v.rahmen), text(a.rahmen))

@@ -335,6 +335,32 @@ private slots:
         QVERIFY2(w.size() == (befund ? 1 : 0), qPrintable(w.join(u'\n')));
     }
 
+    // A window that grew stays within its own larger side of where it stood where a place that
+    // near is clear; where only the room another left in the step (closed or moved) was clear
+    // there, that one may have gone after it grew, and the far place is no fault.
+    void gewachsen_in_reichweite_data()
+    {
+        QTest::addColumn<QRect>("b_vorher"); // empty: B not open
+        QTest::addColumn<QRect>("b_nachher");
+        QTest::addColumn<bool>("befund");
+        const QRect gross(350, 250, 650, 550);
+        QTest::newRow("in Reichweite frei") << QRect() << QRect() << true;
+        QTest::newRow("in Reichweite nichts frei") << gross << gross << false;
+        QTest::newRow("frei erst, als B schloss") << gross << QRect() << false;
+        QTest::newRow("frei erst, als B fortging") << gross << QRect(0, 650, 100, 100) << false;
+    }
+    void gewachsen_in_reichweite()
+    {
+        QFETCH(QRect, b_vorher);
+        QFETCH(QRect, b_nachher);
+        QFETCH(bool, befund);
+        schritt_lage s{QStringLiteral("Zelle"), QStringLiteral("1 Schritt"), k_schirm,
+                       {fenster("A", QRect(600, 600, 200, 100)), fenster("B", b_vorher)},
+                       {fenster("A", QRect(0, 400, 200, 200)), fenster("B", b_nachher)}, k_frei_halten, false};
+        const QStringList w = wege_befunde(s).filter(QStringLiteral("A von"));
+        QVERIFY2(w.size() == (befund ? 1 : 0), qPrintable(w.join(u'\n')));
+    }
+
     // A window that shrank keeps a corner where it stood; one that stood over what must stay free
     // (for want of room) may leave it for a place clear of that, once the step has left one.
     void geschrumpft_mit_grund_data()

@@ -199,6 +199,9 @@ constexpr fester_abend k_feste_abende[] = {
     {"1280x800 9 pt", 853769048u, 17},
     {"1280x800 9 pt", 957045496u, 23},
     {"1280x800 9 pt", 4293265238u, 14},
+    // Failed only after the evening before it in the same program.
+    {"1280x800 9 pt", 2812781469u, 24},
+    {"1280x800 9 pt", 4159410858u, 23},
     {"1280x800 Cantarell 10 pt", 1034984457u, 12},
     {"1280x800 Cantarell 10 pt", 1666956371u, 23},
     {"1280x800 Cantarell 10 pt", 2597999693u, 20},
