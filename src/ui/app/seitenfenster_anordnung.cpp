@@ -1743,8 +1743,10 @@ QList<QRect> offene_rahmen(bool ohne_die_des_spielers = false)
     return l;
 }
 
-// Where the program last put a window of the menu to keep its title bar clear.
+// Where the program last put a window of the menu to keep its title bar clear, and the corner of
+// the frame it reckoned about it there (before the window is framed, a guess).
 constexpr const char* k_titel_gelegt = "korvane_anordnung_titel_gelegt";
+constexpr const char* k_titel_gelegt_rahmen = "korvane_anordnung_titel_gelegt_rahmen";
 constexpr const char* k_titel_wache = "korvane_anordnung_titel_wache";
 
 // A window of the menu as it opens, its title bar under the windows over the game, which stay in
@@ -1786,13 +1788,18 @@ void titel_frei_legen(QWidget* w)
         lage_halten(w);
     }
     w->setProperty(k_titel_gelegt, w->geometry());
+    w->setProperty(k_titel_gelegt_rahmen, rahmen_von(w).topLeft());
     if (QGuiApplication::platformName() == QStringLiteral("xcb") && !ist_gerahmt(w))
         wenn_gerahmt(w, k_titel_wache, [](QWidget* m) {
             // A window placed by its frame's corner (the settings and the editor put themselves
-            // with `move`) gets its frame there: its title bar is then where the window was
-            // reckoned to stand, a title bar's height lower than reckoned.
+            // with `move`) gets its frame about there: its frame's corner lies between the one
+            // reckoned with the frame guessed before it was framed and where the window was
+            // reckoned to stand (a pixel off the latter with some window managers). Its title bar
+            // may then lie up to a title bar's height lower than reckoned, over what it was kept
+            // clear of.
             const QRect gelegt = m->property(k_titel_gelegt).toRect();
-            if (gelegt == m->geometry() || (gelegt.size() == m->size() && gelegt.topLeft() == rahmen_von(m).topLeft()))
+            const QRect um_den_platz = QRect(m->property(k_titel_gelegt_rahmen).toPoint(), gelegt.topLeft()).normalized();
+            if (gelegt == m->geometry() || (gelegt.size() == m->size() && um_den_platz.contains(rahmen_von(m).topLeft())))
                 titel_frei_legen(m);
         });
 }

@@ -290,6 +290,9 @@ constexpr fester_abend k_feste_abende[] = {
     {"1366x768 Einstellung 16", 2712507183u, 17},
     {"1366x768 Einstellung 16", 3213111644u, 24},
     {"1366x768 Einstellung 16", 3693721730u, 24},
+    // Failed only after the evening before it in the same program.
+    {"1366x768 Einstellung 16", 4212947290u, 24},
+    {"1366x768 Einstellung 16", 399892563u, 23},
     {"1366x768 Noto Sans 10 pt", 383070987u, 13},
     {"1366x768 Noto Sans 10 pt", 1112206164u, 16},
     {"1366x768 Noto Sans 10 pt", 2203142003u, 14},
