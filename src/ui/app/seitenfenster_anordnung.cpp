@@ -1156,16 +1156,44 @@ void eigenen_platz_merken(QWidget* w)
         w->setProperty(k_eigener_platz, w->geometry().topLeft());
 }
 
+// The layout of a window is due once the events that come in now have been handled (it opened,
+// grew or shrank, or the main window moved).
+constexpr const char* k_anordnen_vorgemerkt = "korvane_anordnung_vorgemerkt";
+
+// The windows the program places whose own layout is still to come (with `mit_der_reihe`, those of
+// the row too, else not: the row lays its own out together). One that has just opened stands where
+// its own opening put it until its own layout, which comes after and finds it its own place: none
+// is moved off it there. So does one that has just grown or shrunk where it stood: its own layout
+// keeps it within its reach; moved from here first, it would go to the nearest place as clear as
+// the screen allows, however far. One whose layout is due only for the size a layout just gave it
+// stands where that put it, and its own layout will find nothing to do: it weighs as it stands
+// (the system's bio window, made lower to fit beside its row, else had another moved onto it).
+QSet<const QWidget*> ungelegte(bool mit_der_reihe)
+{
+    QSet<const QWidget*> l;
+    for (const fenster f : k_teilnehmer)
+        if (const QWidget* o = offenes_fenster(f);
+            o && o->isVisible() && (mit_der_reihe || !in_der_oberen_reihe(f))
+            && (!gelegt(o) || (o->property(k_anordnen_vorgemerkt).toBool() && o->property(k_angeordnet).toRect() != geometrie_von(o)))
+            && !vom_spieler_gelegt(o, satz_von(f)))
+            l.insert(o);
+    return l;
+}
+
 // The windows of the row the program placed, each where the row laid out together puts it now:
-// beside what the player moved into it, and back at its place once that is clear.
+// beside what the player moved into it, and back at its place once that is clear. The others
+// whose own layout is still to come weigh not: one that has just opened where it stood before it
+// closed would else push a window of the row out of where it stands, just before its own layout
+// finds it a place of its own.
 void reihe_neu()
 {
+    const QSet<const QWidget*> ohne = ungelegte(false);
     for (const reihen_fenster& r : k_obere_reihe) {
         QWidget* o = offenes_fenster(r.f);
         if (!o || !o->isVisible() || vom_spieler_gelegt(o, satz_von(r.f)))
             continue;
         eigenen_platz_merken(o);
-        if (const std::optional<ziel> z = ziel_fuer(o, r.f))
+        if (const std::optional<ziel> z = ziel_fuer(o, r.f, {}, {}, {}, ohne))
             setze_platz(o, z->platz + z->innen);
     }
 }
@@ -1394,30 +1422,14 @@ void heimkehren()
             break;
 }
 
-// The layout of a window is due once the events that come in now have been handled (it opened,
-// grew or shrank, or the main window moved).
-constexpr const char* k_anordnen_vorgemerkt = "korvane_anordnung_vorgemerkt";
-
 // A window the program placed that was left over another, over the parts that stay free or over a
 // page's tab strip or "?" button, for want of room, goes to the nearest place as clear as the
 // screen now lets it be, once one is clearer (another has shrunk or gone).
 void eingeklemmte_befreien()
 {
     reihe_neu();
-    // One the program places that has just opened stands where its own opening put it until its
-    // own layout, which comes after and finds it its own place: none is stuck under it there. So
-    // does one that has just grown or shrunk where it stood: its own layout keeps it within its
-    // reach; freed from here first, it would go to the nearest place as clear as the screen
-    // allows, however far. One whose layout is due only for the size a layout just gave it stands
-    // where that put it, and its own layout will find nothing to do: it weighs as it stands (the
-    // system's bio window, made lower to fit beside its row, else had another freed onto it).
-    QSet<const QWidget*> ungelegt;
-    for (const fenster f : k_teilnehmer)
-        if (const QWidget* o = offenes_fenster(f);
-            o && o->isVisible()
-            && (!gelegt(o) || (o->property(k_anordnen_vorgemerkt).toBool() && o->property(k_angeordnet).toRect() != geometrie_von(o)))
-            && !vom_spieler_gelegt(o, satz_von(f)))
-            ungelegt.insert(o);
+    // None is freed onto or off one whose own layout is still to come.
+    const QSet<const QWidget*> ungelegt = ungelegte(true);
     for (const fenster f : k_teilnehmer) {
         QWidget* o = offenes_fenster(f);
         if (!o || !o->isVisible() || vom_spieler_gelegt(o, satz_von(f)) || in_der_oberen_reihe(f) || ungelegt.contains(o))

@@ -187,6 +187,9 @@ constexpr fester_abend k_feste_abende[] = {
     {"1280x720 Desktop 12", 1791028466u, 6},
     {"1280x720 Desktop 12", 2525457012u, 10},
     {"1280x720 Desktop 12", 3922772580u, 23},
+    // Failed only after the evening before it in the same program.
+    {"1280x720 Desktop 12", 774063194u, 24},
+    {"1280x720 Desktop 12", 2579134622u, 16},
     {"1280x720 Einstellung 16", 46527266u, 19},
     {"1280x720 Einstellung 16", 600295266u, 13},
     {"1280x720 Einstellung 16", 844723057u, 24},
