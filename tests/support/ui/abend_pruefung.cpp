@@ -206,8 +206,24 @@ QStringList lage_befunde(const schritt_lage& s)
         }
         for (qsizetype j = i + 1; j < n; ++j) {
             const stand& b = s.nachher.at(j);
-            if (offen(b) && !(a.vom_spieler && b.vom_spieler) && a.rahmen.intersects(b.rahmen))
-                melde(QStringLiteral("%1 (%2) über %3 (%4)").arg(a.name, text(a.rahmen), b.name, text(b.rahmen)));
+            if (!offen(b) || (a.vom_spieler && b.vom_spieler) || !a.rahmen.intersects(b.rahmen))
+                continue;
+            // Over a window the player put there: where the screen has no place for the other
+            // one clear of what must stay free, of the tab strips and of all other windows, one
+            // of the two rules must give, and what must stay free weighs more. Where such a
+            // place exists, the overlap is a finding as any other.
+            if (a.vom_spieler != b.vom_spieler) {
+                const qsizetype k = a.vom_spieler ? j : i;
+                QList<QRect> meiden;
+                for (const teil& m : s.frei_halten + s.reiter + s.verborgen_frei)
+                    meiden << m.rahmen;
+                for (qsizetype l = 0; l < n; ++l)
+                    if (l != k && offen(s.nachher.at(l)))
+                        meiden << s.nachher.at(l).rahmen;
+                if (!platz_im_bereich(s.nachher.at(k).rahmen.size(), s.schirm, s.schirm, meiden))
+                    continue;
+            }
+            melde(QStringLiteral("%1 (%2) über %3 (%4)").arg(a.name, text(a.rahmen), b.name, text(b.rahmen)));
         }
     }
     return fehler;

@@ -249,6 +249,41 @@ private slots:
             QVERIFY2(b.constFirst().contains(QStringLiteral("Übernehmen")), qPrintable(b.constFirst()));
     }
 
+    // Over the window the player dragged onto it: a finding where the screen had a place for it
+    // clear of what must stay free and of the others, none where it had not; two windows the
+    // program placed never overlap.
+    void ueber_dem_fenster_des_spielers_data()
+    {
+        QTest::addColumn<QList<stand>>("nachher");
+        QTest::addColumn<bool>("befund");
+        // P over the title bar that must stay free and all above, B below: between them 20 px.
+        const stand p = vom_spieler(fenster("P", QRect(0, 0, 1000, 400)));
+        const stand a = fenster("A", QRect(0, 350, 300, 50));
+        QTest::newRow("nirgends ein Platz frei") << QList<stand>{p, a, fenster("B", QRect(0, 420, 1000, 380))} << false;
+        QTest::newRow("unter ihm ein Platz frei") << QList<stand>{p, a, fenster("B", QRect(0, 500, 1000, 300))} << true;
+        QTest::newRow("nirgends frei, beide vom Programm")
+            << QList<stand>{fenster("P", QRect(0, 0, 1000, 300)), fenster("A", QRect(0, 250, 150, 50)), fenster("B", QRect(0, 330, 1000, 470))}
+            << true;
+        QTest::newRow("frei nur über der Titelleiste")
+            << QList<stand>{vom_spieler(fenster("P", QRect(0, 0, 1000, 300))), fenster("A", QRect(0, 230, 250, 70)),
+                            fenster("B", QRect(0, 370, 1000, 430))}
+            << false;
+        QTest::newRow("frei neben der Titelleiste")
+            << QList<stand>{vom_spieler(fenster("P", QRect(0, 0, 1000, 300))), fenster("A", QRect(0, 230, 150, 70)),
+                            fenster("B", QRect(0, 370, 1000, 430))}
+            << true;
+    }
+    void ueber_dem_fenster_des_spielers()
+    {
+        QFETCH(QList<stand>, nachher);
+        QFETCH(bool, befund);
+        schritt_lage s{QStringLiteral("Zelle"), QStringLiteral("1 Schritt"), k_schirm, nachher, nachher, k_frei_halten, false};
+        const QStringList b = lage_befunde(s);
+        QCOMPARE(b.size(), befund ? 1 : 0);
+        if (befund)
+            QVERIFY2(b.constFirst().contains(QStringLiteral("A (")), qPrintable(b.constFirst()));
+    }
+
     // A window back at its own place moved for a reason; one that moved elsewhere without
     // changing did not.
     void zurueck_mit_grund_data()

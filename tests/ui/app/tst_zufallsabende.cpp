@@ -213,6 +213,9 @@ constexpr fester_abend k_feste_abende[] = {
     {"1280x800 Cantarell 10 pt", 3625950727u, 22},
     {"1280x800 Cantarell 10 pt", 3950080779u, 21},
     {"1280x800 Cantarell 10 pt", 4028723194u, 24},
+    // Failed only after the evening before it in the same program.
+    {"1280x800 Cantarell 10 pt", 4182981628u, 24},
+    {"1280x800 Cantarell 10 pt", 420982979u, 15},
     {"1280x800 Cantarell 11 pt", 1155955860u, 23},
     {"1280x800 Cantarell 11 pt", 1671934474u, 18},
     {"1280x800 Cantarell 11 pt", 3413535097u, 16},
