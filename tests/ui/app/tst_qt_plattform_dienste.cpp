@@ -351,8 +351,18 @@ private slots:
             }
             if (const QString o = bild_ordner(); !o.isEmpty())
                 dialog->grab().save(o + QStringLiteral("/datei_dialog_%1.png").arg(QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_')));
-            // The file chosen and taken with the accept button.
-            dialog->selectFile(speichern ? ordner.datei(QStringLiteral("neu.txt")) : vorhanden);
+            // The file's name typed into the name field of the dialog once it is active, as the
+            // player does, and taken with the accept button. Chosen with selectFile, the name
+            // stays out of the field where the dialog already has the focus there; typed before
+            // the dialog is active, the accept button stays off.
+            auto* name_feld = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            QVERIFY(name_feld);
+            QVERIFY(QTest::qWaitForWindowActive(dialog));
+            name_feld->setFocus();
+            QTRY_VERIFY(name_feld->hasFocus());
+            name_feld->selectAll();
+            QTest::keyClick(name_feld, Qt::Key_Delete);
+            QTest::keyClicks(name_feld, QFileInfo(speichern ? ordner.datei(QStringLiteral("neu.txt")) : vorhanden).fileName());
             QAbstractButton* annehmen = knoepfe->button(speichern ? QDialogButtonBox::Save : QDialogButtonBox::Open);
             QVERIFY(annehmen->isEnabled());
             annehmen->click();
