@@ -323,6 +323,27 @@ std::optional<wachs_platz> beim_wachsen(const QRect& alt, const QRect& eigen, co
     return wachs_platz{bester};
 }
 
+QList<qsizetype> zusammen_heim(const QList<beiseite>& weg)
+{
+    QList<qsizetype> gehen;
+    for (qsizetype i = 0; i < weg.size(); ++i)
+        gehen << i;
+    // Those whose places are not clear with the others of them back at theirs stay, and the rest
+    // is looked at again with those where they stand, until all that are left may go.
+    for (bool weniger = true; weniger && gehen.size() >= 2;) {
+        const QList<qsizetype> vorher = gehen;
+        gehen.removeIf([&](qsizetype i) {
+            QList<hindernis> h = weg.at(i).hindernisse;
+            for (qsizetype j = 0; j < weg.size(); ++j)
+                if (j != i)
+                    h.append({vorher.contains(j) ? weg.at(j).heim : weg.at(j).jetzt, art::fenster});
+            return int(schwerste(bedeckt(weg.at(i).heim, h))) <= int(art::reiter);
+        });
+        weniger = gehen.size() < vorher.size();
+    }
+    return gehen.size() >= 2 ? gehen : QList<qsizetype>{};
+}
+
 bool in_reichweite(const QRect& alt, QSize groesse, QPoint platz)
 {
     const int weite = std::max(groesse.width(), groesse.height());

@@ -121,6 +121,21 @@ QList<std::optional<QPoint>> in_der_zeile(const QList<QRect>& gewuenscht, const 
 // where its title bar is clear there; none where no place has it clear.
 std::optional<QPoint> titel_frei(const QRect& rahmen, int titel, const QRect& raum, const QList<QRect>& davor);
 
+// A window moved aside to make room: its own place `heim` (its frame there) and where it stands
+// now `jetzt`, with what it weighs besides the others moved aside (`hindernisse`).
+struct beiseite {
+    QRect heim;
+    QRect jetzt;
+    QList<hindernis> hindernisse;
+};
+
+// Of the windows `weg`, moved aside, those that go back to their own places together: each there
+// covers nothing of what must stay free, of another window or of a tab strip (`art::reiter` and
+// heavier), with the others that go back at their places and the rest where they stand. Two that
+// each stand on the other's place go back so, where neither alone ever could. The indices, in
+// their order; none where fewer than two could go.
+QList<qsizetype> zusammen_heim(const QList<beiseite>& weg);
+
 // The same, nearest any of the corners `von` (a window that changes size, from the places that keep
 // each of its corners where it was).
 std::optional<QPoint> naechster_platz(QSize groesse, const QList<QPoint>& von, const QRect& frei, const QList<hindernis>& hindernisse,

@@ -14,6 +14,8 @@ using fenster_anordnung::vorzug;
 
 Q_DECLARE_METATYPE(QList<hindernis>)
 Q_DECLARE_METATYPE(QList<QRect>)
+Q_DECLARE_METATYPE(QList<fenster_anordnung::beiseite>)
+Q_DECLARE_METATYPE(QList<qsizetype>)
 
 namespace {
 
@@ -388,6 +390,47 @@ private slots:
         QFETCH(QPoint, platz);
         const std::optional<QPoint> p = fenster_anordnung::titel_frei(rahmen, 20, QRect(0, 0, 1000, 600), davor);
         QCOMPARE(p.value_or(QPoint(-1, -1)), platz);
+    }
+
+    // Windows moved aside, each back at its own place together with the others where that is
+    // clear once they are back too: two on each other's places go; one whose place something
+    // else covers stays, and so does one whose place only that one would have freed.
+    void zusammen_heim_data()
+    {
+        using fenster_anordnung::beiseite;
+        QTest::addColumn<QList<beiseite>>("weg");
+        QTest::addColumn<QList<qsizetype>>("gehen");
+        const QRect a_heim(800, 0, 200, 150), b_heim(800, 150, 200, 150);
+        // A stands on B's place and B on A's: swapped.
+        const beiseite a{a_heim, b_heim, {}}, b{b_heim, a_heim, {}};
+        QTest::newRow("getauscht") << QList<beiseite>{a, b} << QList<qsizetype>{0, 1};
+        // B moved down onto C's place, C aside to A's, A onto B's: a ring of three.
+        const QRect c_heim(800, 300, 200, 150);
+        QTest::newRow("im Kreis") << QList<beiseite>{{a_heim, b_heim, {}}, {b_heim, c_heim, {}}, {c_heim, a_heim, {}}}
+                                  << QList<qsizetype>{0, 1, 2};
+        // The main window's title bar over A's place: A stays, and B, whose place A still holds.
+        QTest::newRow("einer bleibt, der andere mit ihm")
+            << QList<beiseite>{{a_heim, b_heim, {{QRect(900, 100, 50, 10), art::frei_halten}}}, b} << QList<qsizetype>{};
+        // A third, C, stands far off and may go; A and B still swapped: those two go, C's place is
+        // covered by another window that stays.
+        QTest::newRow("zwei von drei")
+            << QList<beiseite>{a, b, {QRect(0, 0, 100, 100), QRect(0, 400, 100, 100), {{QRect(50, 50, 100, 100), art::fenster}}}}
+            << QList<qsizetype>{0, 1};
+        // Over a page's tab strip, or over a control only (which a window may cover).
+        QTest::newRow("über dem Reiter") << QList<beiseite>{{a_heim, b_heim, {{QRect(810, 10, 40, 10), art::reiter}}}, b}
+                                         << QList<qsizetype>{};
+        QTest::newRow("über einem Knopf") << QList<beiseite>{{a_heim, b_heim, {{QRect(810, 10, 40, 10), art::bedienelement}}}, b}
+                                          << QList<qsizetype>{0, 1};
+        // Their places overlap each other: they cannot both stand there.
+        QTest::newRow("Plätze übereinander") << QList<beiseite>{{a_heim, b_heim, {}}, {a_heim.translated(0, 100), a_heim, {}}}
+                                             << QList<qsizetype>{};
+        QTest::newRow("nur einer") << QList<beiseite>{a} << QList<qsizetype>{};
+    }
+    void zusammen_heim()
+    {
+        QFETCH(QList<fenster_anordnung::beiseite>, weg);
+        QFETCH(QList<qsizetype>, gehen);
+        QCOMPARE(fenster_anordnung::zusammen_heim(weg), gehen);
     }
 
     // Windows placed one after the other, each from the top right: down the screen's right edge

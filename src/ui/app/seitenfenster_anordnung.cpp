@@ -1333,40 +1333,67 @@ void heim_merken(QWidget* w, fenster f)
 // The windows the program moved to make room for another, each back where it belongs where that
 // is clear again: of what must stay free, of the pages' tab strips and "?" buttons, of the others
 // and of the controls of the windows of the menu that are open (or over fewer of those than where
-// it stands). At the size it had there. Whether one went back.
+// it stands). At the size it had there. Two or more that each stand on the other's place (both
+// moved aside for one window the player has since dragged away) go back together, where their
+// places are clear of each other and of the rest: one at a time, none would ever go. Whether one
+// went back.
 bool einmal_heimkehren()
 {
     const QList<QRect> menue = offene_menue_bedienelemente();
+    const QList<const QWidget*> offene = offene_menue_fenster();
+    const auto menue_unter = [&](const QRect& bei) {
+        qint64 flaeche = 0;
+        for (const QRect& m : menue)
+            if (const QRect s = m.intersected(bei); !s.isEmpty())
+                flaeche += qint64(s.width()) * s.height();
+        return flaeche;
+    };
+    // Whether `o` may go back to `heim` as far as the main window and the windows of the menu
+    // are concerned: within its screen's room, and of the controls of the windows of the menu
+    // over none, or over less than where it stands (moved aside over such a window, it would
+    // else stay over more of it); never over their title bars, by which the player drags them.
+    const auto darf_heim = [&](const QWidget* o, const QRect& r) {
+        const std::optional<QRect> raum = raum_fuer(r);
+        if (!raum || !raum->contains(r))
+            return false;
+        if (std::any_of(offene.begin(), offene.end(), [&](const QWidget* m) { return titel_leiste(m).intersects(r); }))
+            return false;
+        const qint64 dort = menue_unter(r);
+        return dort == 0 || dort < menue_unter(rahmen_von(o));
+    };
     bool zurueck = false;
+    QList<std::pair<QWidget*, fenster>> weg;
+    QList<QRect> heime;
     for (const fenster f : k_teilnehmer) {
         QWidget* o = offenes_fenster(f);
         const std::optional<QRect> daheim_bei = weg_von_daheim(o, f);
         if (!daheim_bei)
             continue;
-        const QRect heim = *daheim_bei;
-        const QRect r = rahmen_um(o, heim);
-        const std::optional<QRect> raum = raum_fuer(r);
-        if (!raum || !raum->contains(r) || !frei(fenster_anordnung::bedeckt(r, hindernisse_fuer(o, f, {}, {}, {}))))
+        const QRect r = rahmen_um(o, *daheim_bei);
+        if (!darf_heim(o, r))
             continue;
-        // Of the controls of the windows of the menu, it goes back over none, or over less than
-        // where it stands (moved aside over such a window, it would else stay over more of it);
-        // never over their title bars, by which the player drags them.
-        const QList<const QWidget*> offene = offene_menue_fenster();
-        if (std::any_of(offene.begin(), offene.end(), [&](const QWidget* m) { return titel_leiste(m).intersects(r); }))
+        if (!frei(fenster_anordnung::bedeckt(r, hindernisse_fuer(o, f, {}, {}, {})))) {
+            weg.append({o, f});
+            heime.append(*daheim_bei);
             continue;
-        const auto menue_unter = [&](const QRect& bei) {
-            qint64 flaeche = 0;
-            for (const QRect& m : menue)
-                if (const QRect s = m.intersected(bei); !s.isEmpty())
-                    flaeche += qint64(s.width()) * s.height();
-            return flaeche;
-        };
-        if (const qint64 dort = menue_unter(r); dort > 0 && dort >= menue_unter(rahmen_von(o)))
-            continue;
-        setze_platz(o, heim.topLeft());
+        }
+        setze_platz(o, daheim_bei->topLeft());
         zurueck = true;
     }
-    return zurueck;
+    if (zurueck || weg.size() < 2)
+        return zurueck;
+    QSet<const QWidget*> die_weg;
+    for (const auto& [o, f] : std::as_const(weg))
+        die_weg.insert(o);
+    QList<fenster_anordnung::beiseite> beiseite;
+    for (qsizetype i = 0; i < weg.size(); ++i) {
+        const auto& [o, f] = weg.at(i);
+        beiseite.append({rahmen_um(o, heime.at(i)), rahmen_von(o), hindernisse_fuer(o, f, {}, {}, die_weg)});
+    }
+    const QList<qsizetype> gehen = fenster_anordnung::zusammen_heim(beiseite);
+    for (const qsizetype i : gehen)
+        setze_platz(weg.at(i).first, heime.at(i).topLeft());
+    return !gehen.isEmpty();
 }
 
 void neben_dem_fenster_merken(QWidget* b);
