@@ -235,15 +235,17 @@ QStringList wege_befunde(const schritt_lage& s)
     const auto melde = [&](const QString& t) { fehler << QStringLiteral("%1: Schritt „%2“: %3").arg(s.zelle, s.schritt, t); };
     const qsizetype n = s.nachher.size();
     // Which moved for a reason: those that changed size or opened, those the player placed, those
-    // that stood over another or over what must stay free (for want of room), and those that
-    // stood where one of these (or one that moved for a reason) stands now.
+    // that stood over another, over what must stay free or in the row's room (for want of room),
+    // and those that stood where one of these (or one that moved for a reason) stands now.
     QList<bool> mit_grund(n, false);
     for (qsizetype i = 0; i < n; ++i) {
         const stand &v = s.vorher.at(i), &a = s.nachher.at(i);
         mit_grund[i] = offen(a) && (!offen(v) || v.rahmen.size() != a.rahmen.size() || a.vom_spieler);
         for (qsizetype j = 0; j < n && offen(v) && !mit_grund[i]; ++j)
             mit_grund[i] = j != i && offen(s.vorher.at(j)) && v.rahmen.intersects(s.vorher.at(j).rahmen);
-        for (const teil& t : s.frei_halten + s.reiter + s.verborgen_frei)
+        // Of the row's room too, for one not of the row: the room grows where a window of the row
+        // opens larger than it was kept for while closed.
+        for (const teil& t : s.frei_halten + s.reiter + s.verborgen_frei + (a.reihen_oben ? QList<teil>() : s.reihen_raum))
             mit_grund[i] = mit_grund[i] || (offen(v) && v.rahmen.intersects(t.rahmen));
         // Into the place of one that closed in the step: the room that window took is free again
         // (one that made room for it as it opened, in the same step as it opened itself, goes

@@ -303,6 +303,32 @@ private slots:
         QCOMPARE(wege_befunde(s).size(), befund ? 1 : 0);
     }
 
+    // A window that stood in the row's room, as the row is after the step (a window of it opened
+    // larger than its room was kept), moved out of it for a reason; one of the row moves along
+    // its line, which the row's own check looks at; one below the room moved for none.
+    void aus_dem_raum_der_reihe_data()
+    {
+        QTest::addColumn<QRect>("vorher");
+        QTest::addColumn<bool>("aus_der_reihe");
+        QTest::addColumn<bool>("befund");
+        QTest::newRow("stand im Raum") << QRect(700, 85, 200, 100) << false << false;
+        QTest::newRow("stand darunter") << QRect(700, 95, 200, 100) << false << true;
+        QTest::newRow("aus der Reihe, stand im Raum") << QRect(700, 85, 200, 100) << true << true;
+    }
+    void aus_dem_raum_der_reihe()
+    {
+        QFETCH(QRect, vorher);
+        QFETCH(bool, aus_der_reihe);
+        QFETCH(bool, befund);
+        stand v = fenster("A", vorher), a = fenster("A", vorher.translated(0, 6));
+        if (aus_der_reihe)
+            v.reihen_oben = a.reihen_oben = 0;
+        schritt_lage s{QStringLiteral("Zelle"), QStringLiteral("1 Schritt"), k_schirm, {v}, {a}, k_frei_halten, false};
+        s.reihen_raum = {{QStringLiteral("Platz der Reihe oben"), QRect(0, 0, 1000, 91)}};
+        const QStringList w = wege_befunde(s);
+        QVERIFY2(w.size() == (befund ? 1 : 0), qPrintable(w.join(u'\n')));
+    }
+
     // A window that moved into the place of one that closed in the step, or of one the player
     // dragged away in it, moved for a reason; one that moved elsewhere did not.
     void in_den_platz_des_geschlossenen_data()

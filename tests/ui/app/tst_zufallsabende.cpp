@@ -357,6 +357,7 @@ constexpr fester_abend k_feste_abende[] = {
     {"1920x1080 Desktop 11 Titelschrift 14 pt", 348964576u, 15},
     {"1920x1080 Desktop 11 Titelschrift 14 pt", 439626746u, 17},
     {"1920x1080 Desktop 11 Titelschrift 14 pt", 1777673025u, 24},
+    {"1920x1080 Desktop 11 Titelschrift 14 pt", 1802789105u, 11},
     {"1920x1080 Desktop 11 Titelschrift 14 pt", 2218011401u, 12},
     {"1920x1080 Desktop 12", 1158740278u, 22},
     {"1920x1080 Desktop 12", 1907516522u, 23},
