@@ -307,6 +307,46 @@ QStringList wege_befunde(const schritt_lage& s)
             melde(QStringLiteral("%1 von %2 auf %3 geschrumpft, ohne eine Ecke zu behalten").arg(a.name, text(v.rahmen), text(a.rahmen)));
             continue;
         }
+        // One that shrank where it stood over a page's tab strip or "?" button (shown or not),
+        // for want of room, keeps of the corners of where it stood one that covers least of them,
+        // of those whose frame is clear of what must stay free, of the others, of the row's room
+        // (for one not of the row) and of an open window of the menu: a page the player turns to
+        // then shows as much of its tab strip as the room lets it.
+        if (kleiner && weg == 0) {
+            const QList<teil> reiter = s.reiter + s.verborgen_frei;
+            const auto unter_reitern = [&](const QRect& r) {
+                qint64 f = 0;
+                for (const teil& t : reiter)
+                    if (const QRect x = r.intersected(t.rahmen); !x.isEmpty())
+                        f += qint64(x.width()) * x.height();
+                return f;
+            };
+            if (const qint64 jetzt = unter_reitern(a.rahmen); jetzt > 0 && unter_reitern(v.rahmen) > 0) {
+                QList<QRect> meiden;
+                for (const teil& t : s.frei_halten + s.menue_bedienelemente + s.menue_titel + (a.reihen_oben ? QList<teil>() : s.reihen_raum))
+                    meiden << t.rahmen;
+                for (qsizetype j = 0; j < n; ++j)
+                    if (j != i && offen(s.nachher.at(j)))
+                        meiden << s.nachher.at(j).rahmen;
+                const QSize g = a.rahmen.size();
+                for (const QPoint e : {v.rahmen.topLeft(), QPoint(v.rahmen.right() + 1 - g.width(), v.rahmen.top()),
+                                       QPoint(v.rahmen.left(), v.rahmen.bottom() + 1 - g.height()),
+                                       QPoint(v.rahmen.right() + 1 - g.width(), v.rahmen.bottom() + 1 - g.height())}) {
+                    const QRect r(e, g);
+                    if (!s.schirm.contains(r) || std::any_of(meiden.begin(), meiden.end(), [&](const QRect& m) { return m.intersects(r); }))
+                        continue;
+                    if (const qint64 dort = unter_reitern(r); dort < jetzt) {
+                        melde(QStringLiteral("%1 von %2 auf %3 geschrumpft, über %4 px² der Reiter, wo es an der Ecke %5 nur %6 px² wären")
+                                  .arg(a.name, text(v.rahmen), text(a.rahmen))
+                                  .arg(jetzt)
+                                  .arg(text(r))
+                                  .arg(dort));
+                        break;
+                    }
+                }
+                continue;
+            }
+        }
         const int weite = std::max(a.rahmen.width(), a.rahmen.height());
         if (weg <= weite)
             continue;

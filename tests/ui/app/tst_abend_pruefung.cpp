@@ -303,6 +303,34 @@ private slots:
         QCOMPARE(wege_befunde(s).size(), befund ? 1 : 0);
     }
 
+    // A window that shrinks over a page's tab strip keeps the corner of where it stood that
+    // covers least of the tab strips, of those clear of the others.
+    void geschrumpft_ueber_reitern_data()
+    {
+        QTest::addColumn<QRect>("nachher");
+        QTest::addColumn<QRect>("b"); // another window, empty for none
+        QTest::addColumn<bool>("befund");
+        // Stood at 0,250 200x150 over the strip at 260..279; 200x100 now.
+        QTest::newRow("unten, unter weniger der Reiter") << QRect(0, 300, 200, 100) << QRect() << false;
+        QTest::newRow("oben, über mehr der Reiter") << QRect(0, 250, 200, 100) << QRect() << true;
+        QTest::newRow("oben, unten ein anderes Fenster") << QRect(0, 250, 200, 100) << QRect(0, 380, 200, 50) << false;
+    }
+    void geschrumpft_ueber_reitern()
+    {
+        QFETCH(QRect, nachher);
+        QFETCH(QRect, b);
+        QFETCH(bool, befund);
+        QList<stand> vorher{fenster("A", QRect(0, 250, 200, 150))}, jetzt{fenster("A", nachher)};
+        if (!b.isEmpty()) {
+            vorher << fenster("B", b);
+            jetzt << fenster("B", b);
+        }
+        schritt_lage s{QStringLiteral("Zelle"), QStringLiteral("1 Schritt"), k_schirm, vorher, jetzt, k_frei_halten, false};
+        s.reiter = {{QStringLiteral("Reiter der Seite"), QRect(0, 260, 600, 20)}};
+        const QStringList w = wege_befunde(s);
+        QVERIFY2(w.size() == (befund ? 1 : 0), qPrintable(w.join(u'\n')));
+    }
+
     // A window that stood in the row's room, as the row is after the step (a window of it opened
     // larger than its room was kept), moved out of it for a reason; one of the row moves along
     // its line, which the row's own check looks at; one below the room moved for none.

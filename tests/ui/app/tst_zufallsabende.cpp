@@ -233,6 +233,11 @@ constexpr fester_abend k_feste_abende[] = {
     {"1280x800 Desktop 11", 4035618032u, 20},
     {"1280x800 Desktop 11", 4238210992u, 24},
     {"1280x800 Desktop 11", 4243634121u, 22},
+    // Failed only after the two evenings before it in the same program, with a shrinking window
+    // keeping the corner over more of the tab strips undone.
+    {"1280x800 Desktop 11", 637092527u, 24},
+    {"1280x800 Desktop 11", 1452586112u, 24},
+    {"1280x800 Desktop 11", 3813120681u, 22},
     {"1280x800 Desktop 12", 525526325u, 24},
     {"1280x800 Desktop 12", 816727467u, 20},
     {"1280x800 Desktop 12", 1178621383u, 2},
