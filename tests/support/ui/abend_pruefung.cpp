@@ -63,12 +63,20 @@ std::optional<QPoint> suche_freie_ecke(QSize g, const QList<QPoint>& bei, const 
 
 }
 
+namespace {
+
+// The top left corners of the frame of `groesse` that keep one of the corners of `alt`.
+QList<QPoint> ecken_von(QSize groesse, const QRect& alt)
+{
+    return {alt.topLeft(), QPoint(alt.right() + 1 - groesse.width(), alt.top()), QPoint(alt.left(), alt.bottom() + 1 - groesse.height()),
+            QPoint(alt.right() + 1 - groesse.width(), alt.bottom() + 1 - groesse.height())};
+}
+
+}
+
 std::optional<QPoint> platz_in_reichweite(QSize groesse, const QRect& alt, int weite, const QRect& schirm, const QList<QRect>& meiden)
 {
-    // The corners of the frame at its new size that keep one of the old frame's corners.
-    const QList<QPoint> anker{alt.topLeft(), QPoint(alt.right() + 1 - groesse.width(), alt.top()),
-                              QPoint(alt.left(), alt.bottom() + 1 - groesse.height()),
-                              QPoint(alt.right() + 1 - groesse.width(), alt.bottom() + 1 - groesse.height())};
+    const QList<QPoint> anker = ecken_von(groesse, alt);
     const QRect bereich(QPoint(INT_MIN / 4, INT_MIN / 4), QPoint(INT_MAX / 4, INT_MAX / 4));
     return suche_freie_ecke(groesse, anker, bereich, schirm, meiden, [&](QPoint p) {
         return std::any_of(anker.begin(), anker.end(),
@@ -328,11 +336,8 @@ QStringList wege_befunde(const schritt_lage& s)
                 for (qsizetype j = 0; j < n; ++j)
                     if (j != i && offen(s.nachher.at(j)))
                         meiden << s.nachher.at(j).rahmen;
-                const QSize g = a.rahmen.size();
-                for (const QPoint e : {v.rahmen.topLeft(), QPoint(v.rahmen.right() + 1 - g.width(), v.rahmen.top()),
-                                       QPoint(v.rahmen.left(), v.rahmen.bottom() + 1 - g.height()),
-                                       QPoint(v.rahmen.right() + 1 - g.width(), v.rahmen.bottom() + 1 - g.height())}) {
-                    const QRect r(e, g);
+                for (const QPoint e : ecken_von(a.rahmen.size(), v.rahmen)) {
+                    const QRect r(e, a.rahmen.size());
                     if (!s.schirm.contains(r) || std::any_of(meiden.begin(), meiden.end(), [&](const QRect& m) { return m.intersects(r); }))
                         continue;
                     if (const qint64 dort = unter_reitern(r); dort < jetzt) {
