@@ -203,6 +203,24 @@ QList<teil> spielabend::menue_titel()
     return l;
 }
 
+QList<const QWidget*> spielabend::ruhende_fenster() const
+{
+    QList<const QWidget*> alle{haupt.data()};
+    for (int i = 0; i < k_abend_fenster_zahl; ++i)
+        alle << fenster_von(i);
+    // A window of the menu too: its controls are read where it stands at rest.
+    alle << offene_menue_fenster();
+    return alle;
+}
+
+bool spielabend::stehen_alle() const
+{
+    const QList<const QWidget*> alle = ruhende_fenster();
+    return std::all_of(alle.cbegin(), alle.cend(), [](const QWidget* w) {
+        return !w || (w->windowHandle() && !w->windowHandle()->frameMargins().isNull() && x_rahmen_von(w) == fenster_rahmen(w));
+    });
+}
+
 void spielabend::zur_ruhe(const QString& schritt)
 {
     QElapsedTimer seit;
@@ -211,23 +229,12 @@ void spielabend::zur_ruhe(const QString& schritt)
     QElapsedTimer ruhig;
     ruhig.start();
     const auto jetzt = [&] {
+        if (!stehen_alle())
+            return QList<QRect>();
         QList<QRect> l;
-        bool fertig = true;
-        QList<const QWidget*> alle{haupt.data()};
-        for (int i = 0; i < k_abend_fenster_zahl; ++i)
-            alle << fenster_von(i);
-        // A window of the menu too: its controls are read where it stands at rest.
-        alle << offene_menue_fenster();
-        for (const QWidget* w : alle) {
-            if (!w) {
-                l << QRect();
-                continue;
-            }
-            const QRect x = x_rahmen_von(w);
-            fertig = fertig && w->windowHandle() && !w->windowHandle()->frameMargins().isNull() && x == fenster_rahmen(w);
-            l << x << w->geometry();
-        }
-        return fertig ? l : QList<QRect>();
+        for (const QWidget* w : ruhende_fenster())
+            l << (w ? x_rahmen_von(w) : QRect()) << (w ? w->geometry() : QRect());
+        return l;
     };
     while (seit.elapsed() < 20000) {
         QTest::qWait(25);
@@ -260,6 +267,11 @@ void spielabend::schritt(const QString& name, const std::function<void()>& tun, 
 {
     qInfo().noquote() << QStringLiteral("%1: Schritt „%2“").arg(m_zelle, name);
     const qsizetype fehler_vorher = fehler.size();
+    // A window shown just before (as the program started) appears at its built-in place and is
+    // placed at the event loop's next turn, the window manager answering after: where it stood
+    // until then is not a place it stood at, and its going to its place is its opening.
+    QCoreApplication::processEvents();
+    static_cast<void>(QTest::qWaitFor([this] { return stehen_alle(); }, 5000));
     const QList<stand> vorher = staende();
     const QRect haupt_vorher = x_rahmen_von(haupt);
     tun();

@@ -102,6 +102,9 @@ public:
     // Once the window manager has framed every window and each stands where the program and the
     // X server both have it, unchanged for a while: what the player sees after the step.
     void zur_ruhe(const QString& schritt);
+    // Whether each window (the main window, those over the game, those of the menu) is framed and
+    // stands where the program and the X server both have it.
+    bool stehen_alle() const;
 
     // What the step's checks get besides the step's name: the windows as they stood before it.
     using pruefung = std::function<void(const QString&, const QList<abend::stand>&)>;
@@ -175,6 +178,7 @@ public:
 private:
     QString m_zelle;
     QRect m_frei;
+    QList<const QWidget*> ruhende_fenster() const;
     int m_ruhe_ms = 200;
     QHash<int, bool> m_vom_spieler;
     bool m_zeiger_auf_neuer_zeile = false;
