@@ -984,11 +984,19 @@ QString schritt_name(const std::source_location& wo)
     return n.mid(n.lastIndexOf(u':') + 1).section(u' ', -1);
 }
 
+std::optional<QPoint> zuletzt_verlangt(const QWidget* w);
+
 // `w` at `platz` with the size `groesse`, else with the size the layout reckoned with: never with
 // one an answer of the window system has brought back for a moment.
 void setze_platz(QWidget* w, QPoint platz, QSize groesse = {}, const std::source_location wo = std::source_location::current())
 {
     const QSize soll = groesse.isValid() ? groesse : groesse_von(w);
+    // The place the widget has may be one the window manager has only just answered while a later
+    // place the program gave is still owed, or one the window's hold is about to give back: given
+    // again, it would be sent nowhere, and the window would end at that other place. Held anew at
+    // it, any later report of another place is given back.
+    if (platz == w->geometry().topLeft() && (platz_wird_zurueckgegeben(w) || zuletzt_verlangt(w).value_or(platz) != platz))
+        lage_halten(w);
     if (soll != w->size() || platz != w->geometry().topLeft())
         im_verlauf(w, QStringLiteral("%1: %2 -> %3").arg(schritt_name(wo), lage_text(w->geometry()), lage_text(QRect(platz, soll))));
     if (teilnehmer_von(w) == fenster::bios_im_system)
@@ -1633,6 +1641,13 @@ void verlangt(QWidget* w)
     while (l.size() > k_hoechstens_verlangt)
         l.removeFirst();
     w->setProperty(k_verlangt, l);
+}
+
+// The place the program gave `w` last, while the window system may still owe its answer.
+std::optional<QPoint> zuletzt_verlangt(const QWidget* w)
+{
+    const QVariantList l = w->property(k_verlangt).toList();
+    return l.isEmpty() ? std::nullopt : std::optional<QPoint>(l.constLast().toPoint());
 }
 
 // The window system has brought `p` for `w`: the answers come in order, so the places the

@@ -38,6 +38,7 @@
 #include "ui/app/qt_plattform_dienste.h"
 #include "ui/gemeinsam/massstab.h"
 #include "journal/seitenfenster.h"
+#include "ui/app/seitenfenster_anordnung.h"
 #include "ui/app/seitenfenster_register.h"
 #include "ui/gemeinsam/fenster_lage.h"
 #include "ui/hauptfenster/haupt_fenster.h"
@@ -797,6 +798,71 @@ private slots:
         QCOMPARE(w.geometry().left(), ziel.x());
         // Only as far up as its frame needs.
         QCOMPARE(fenster_rahmen(&w).bottom(), frei.bottom());
+    }
+
+    // A window over the game that the layout moves away and back while the window manager answers
+    // late, then away again: the answer to its first move comes before that, so that the widget
+    // stands at that place once more as the layout gives it again, while the answer to the move
+    // back is still owed. The window ends where the layout put it last, not at the place of the
+    // owed answer (under the main window, which stands over it now). The main window's moves come
+    // as reports of the window system (as the player's drags do), so that the window manager owes
+    // the window's moves alone, in their order.
+    void spaete_antwort_nimmt_den_platz_nicht()
+    {
+        if (!unter_x11())
+            QSKIP("Nur unter X11: ohne Fenstermanager gibt es keine späten Antworten");
+        schirm_dienste dienste;
+        zvf::definiere_grundvariablen();
+        fenster_zugang::seitenfenster_verbinden();
+        Korvane::lege_massstab_fest(QGuiApplication::primaryScreen()->availableGeometry().size());
+        QPointer<Haupt_fenster> haupt = anordnung::haupt_fenster_zeigen();
+        KORVANE_WARTE_GEZEIGT(haupt);
+        Seitenfenster::zeige(Seitenfenster::fenster::hval_explorer);
+        QPointer<QWidget> w = seitenfenster_register::alle().at(Seitenfenster::fenster::hval_explorer).fenster_wenn_offen();
+        QVERIFY(w && w->isVisible());
+        KORVANE_WARTE_GEZEIGT(w);
+        const auto steht = [&](QPoint p) {
+            return w && ist_gerahmt(w) && w->geometry().topLeft() == p && x_rahmen_direkt(w->winId()) == fenster_rahmen(w);
+        };
+        QVERIFY2(QTest::qWaitFor([&] { return haupt && ist_gerahmt(haupt) && w && steht(w->geometry().topLeft()); }, k_fenster_warte_ms),
+                 "kein Rahmen vom Fenstermanager");
+        // Past the hold of its opening, which gives back any other place the window system brings.
+        QTest::qWait(2500);
+        const QPoint platz = w->geometry().topLeft();
+        // The main window 40 px over the window's place: the layout moves the window away.
+        const QRect haupt_da = haupt->geometry();
+        const QRect haupt_weg = haupt_da.translated(rahmen_mindestens(w).left() + 40 - rahmen_mindestens(haupt).right(), 0);
+        QVERIFY2(haupt_weg.marginsAdded(haupt->windowHandle()->frameMargins()).right() < QGuiApplication::primaryScreen()->geometry().right(),
+                 "Das Hauptfenster passt nicht über den Platz des Fensters");
+        const auto lage = [&] {
+            return QStringLiteral("bei %1, beim X-Server %2; Verlauf: %3")
+                .arg(w ? lage_text(w->geometry()) : QStringLiteral("-"), w ? lage_text(x_rahmen_direkt(w->winId()).value_or(QRect())) : QStringLiteral("-"),
+                     w ? seitenfenster_anordnung::verlauf(w).join(QStringLiteral(" | ")) : QString());
+        };
+        const pid_t wm = fenstermanager();
+        QVERIFY2(wm > 0, "Kein openbox auf dieser Anzeige (_OPENBOX_PID)");
+        const auto weiter = qScopeGuard([wm] { ::kill(wm, SIGCONT); });
+        QVERIFY(fenstermanager_anhalten(wm, 8000));
+        QVERIFY(x_meldet_platz(haupt->winId(), haupt_weg));
+        QVERIFY2(QTest::qWaitFor([&] { return w && w->geometry().topLeft() != platz; }, 2000),
+                 qPrintable(QStringLiteral("Das Fenster macht dem Hauptfenster keinen Platz: ") + lage()));
+        const QPoint beiseite = w->geometry().topLeft();
+        QVERIFY(x_meldet_platz(haupt->winId(), haupt_da));
+        QVERIFY2(QTest::qWaitFor([&] { return w && w->geometry().topLeft() == platz; }, 2000),
+                 qPrintable(QStringLiteral("Das Fenster geht nicht an seinen Platz zurück: ") + lage()));
+        // The window manager's answer to the first move comes now, the one to the move back not yet.
+        QVERIFY(x_meldet_platz(w->winId(), QRect(beiseite, w->size())));
+        QVERIFY2(QTest::qWaitFor([&] { return w && w->geometry().topLeft() == beiseite; }, 2000),
+                 qPrintable(QStringLiteral("Die Meldung kommt nicht an: ") + lage()));
+        QVERIFY(x_meldet_platz(haupt->winId(), haupt_weg));
+        QVERIFY(QTest::qWaitFor([&] { return haupt && haupt->geometry() == haupt_weg; }, 2000));
+        QTest::qWait(200);
+        QVERIFY(::kill(wm, SIGCONT) == 0);
+        const bool beiseite_stehend = QTest::qWaitFor([&] { return steht(beiseite); }, 10000) && (QTest::qWait(1500), steht(beiseite));
+        QVERIFY2(beiseite_stehend, qPrintable(QStringLiteral("Das Fenster steht nicht bei %1,%2, wo das Programm es zuletzt hinlegte, sondern %3")
+                                                  .arg(beiseite.x())
+                                                  .arg(beiseite.y())
+                                                  .arg(lage())));
     }
 
     // "Fällige Missionen" as it opens after a start with a mission due, at its built-in place
