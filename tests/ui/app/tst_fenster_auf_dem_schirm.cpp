@@ -829,10 +829,12 @@ private slots:
         // Past the hold of its opening, which gives back any other place the window system brings.
         QTest::qWait(2500);
         const QPoint platz = w->geometry().topLeft();
-        // The main window 40 px over the window's place: the layout moves the window away.
+        // The main window 40 px over the window's place (its lower right corner inside the
+        // window's upper left one): the layout moves the window away.
         const QRect haupt_da = haupt->geometry();
-        const QRect haupt_weg = haupt_da.translated(rahmen_mindestens(w).left() + 40 - rahmen_mindestens(haupt).right(), 0);
-        QVERIFY2(haupt_weg.marginsAdded(haupt->windowHandle()->frameMargins()).right() < QGuiApplication::primaryScreen()->geometry().right(),
+        const QRect f = rahmen_mindestens(w), h = rahmen_mindestens(haupt);
+        const QRect haupt_weg = haupt_da.translated(f.left() + 40 - h.right(), std::max(0, f.top() + 40 - h.bottom()));
+        QVERIFY2(QGuiApplication::primaryScreen()->geometry().contains(haupt_weg.marginsAdded(haupt->windowHandle()->frameMargins())),
                  "Das Hauptfenster passt nicht über den Platz des Fensters");
         const auto lage = [&] {
             return QStringLiteral("bei %1, beim X-Server %2; Verlauf: %3")
