@@ -802,32 +802,39 @@ private slots:
 
     // A window over the game that the layout moves away and back while the window manager answers
     // late, then away again: the answer to its first move comes before that, so that the widget
-    // stands at that place once more as the layout gives it again, while the answer to the move
-    // back is still owed. The window ends where the layout put it last, not at the place of the
-    // owed answer (under the main window, which stands over it now). The main window's moves come
+    // stands at that place once more as the layout gives it again, while the place of the move
+    // back is still to come (the window manager's owed answer, or the window's hold giving back
+    // the place it holds). The window ends where the layout put it last, not at the place of the
+    // move back (under the main window, which stands over it now). The main window's moves come
     // as reports of the window system (as the player's drags do), so that the window manager owes
-    // the window's moves alone, in their order.
+    // the window's moves alone, in their order. Without a window manager (offscreen) the program's
+    // stand-in for one holds the places, and the reports are the window system's own.
     void spaete_antwort_nimmt_den_platz_nicht()
     {
-        if (!unter_x11())
-            QSKIP("Nur unter X11: ohne Fenstermanager gibt es keine späten Antworten");
         schirm_dienste dienste;
         zvf::definiere_grundvariablen();
         fenster_zugang::seitenfenster_verbinden();
         Korvane::lege_massstab_fest(QGuiApplication::primaryScreen()->availableGeometry().size());
         QPointer<Haupt_fenster> haupt = anordnung::haupt_fenster_zeigen();
         KORVANE_WARTE_GEZEIGT(haupt);
+        // The stand-in only for the window over the game: the main window's own hold would give
+        // back the places reported for it below.
+        if (!unter_x11())
+            fenstermanager_nachbilden(true);
+        const auto ohne = qScopeGuard([] { fenstermanager_nachbilden(false); });
         Seitenfenster::zeige(Seitenfenster::fenster::hval_explorer);
         QPointer<QWidget> w = seitenfenster_register::alle().at(Seitenfenster::fenster::hval_explorer).fenster_wenn_offen();
         QVERIFY(w && w->isVisible());
         KORVANE_WARTE_GEZEIGT(w);
         const auto steht = [&](QPoint p) {
-            return w && ist_gerahmt(w) && w->geometry().topLeft() == p && x_rahmen_direkt(w->winId()) == fenster_rahmen(w);
+            return w && w->geometry().topLeft() == p && (!unter_x11() || (ist_gerahmt(w) && x_rahmen_direkt(w->winId()) == fenster_rahmen(w)));
         };
-        QVERIFY2(QTest::qWaitFor([&] { return haupt && ist_gerahmt(haupt) && w && steht(w->geometry().topLeft()); }, k_fenster_warte_ms),
-                 "kein Rahmen vom Fenstermanager");
-        // Past the hold of its opening, which gives back any other place the window system brings.
-        QTest::qWait(2500);
+        if (unter_x11()) {
+            QVERIFY2(QTest::qWaitFor([&] { return haupt && ist_gerahmt(haupt) && w && steht(w->geometry().topLeft()); }, k_fenster_warte_ms),
+                     "kein Rahmen vom Fenstermanager");
+            // Past the hold of its opening, which gives back any other place the window system brings.
+            QTest::qWait(2500);
+        }
         const QPoint platz = w->geometry().topLeft();
         // The main window 40 px over the window's place (its lower right corner inside the
         // window's upper left one): the layout moves the window away.
@@ -838,28 +845,50 @@ private slots:
                  "Das Hauptfenster passt nicht über den Platz des Fensters");
         const auto lage = [&] {
             return QStringLiteral("bei %1, beim X-Server %2; Verlauf: %3")
-                .arg(w ? lage_text(w->geometry()) : QStringLiteral("-"), w ? lage_text(x_rahmen_direkt(w->winId()).value_or(QRect())) : QStringLiteral("-"),
+                .arg(w ? lage_text(w->geometry()) : QStringLiteral("-"),
+                     w && unter_x11() ? lage_text(x_rahmen_direkt(w->winId()).value_or(QRect())) : QStringLiteral("-"),
                      w ? seitenfenster_anordnung::verlauf(w).join(QStringLiteral(" | ")) : QString());
         };
-        const pid_t wm = fenstermanager();
-        QVERIFY2(wm > 0, "Kein openbox auf dieser Anzeige (_OPENBOX_PID)");
-        const auto weiter = qScopeGuard([wm] { ::kill(wm, SIGCONT); });
-        QVERIFY(fenstermanager_anhalten(wm, 8000));
-        QVERIFY(x_meldet_platz(haupt->winId(), haupt_weg));
+        // A place of `o` as the window system reports it.
+        const auto melde = [](QWidget* o, const QRect& r) {
+            if (unter_x11())
+                return x_meldet_platz(o->winId(), r);
+            o->windowHandle()->setGeometry(r);
+            return true;
+        };
+        pid_t wm = 0;
+        if (unter_x11()) {
+            wm = fenstermanager();
+            QVERIFY2(wm > 0, "Kein openbox auf dieser Anzeige (_OPENBOX_PID)");
+        }
+        const auto weiter = qScopeGuard([wm] {
+            if (wm > 0)
+                ::kill(wm, SIGCONT);
+        });
+        if (wm > 0)
+            QVERIFY(fenstermanager_anhalten(wm, 8000));
+        QVERIFY(melde(haupt, haupt_weg));
         QVERIFY2(QTest::qWaitFor([&] { return w && w->geometry().topLeft() != platz; }, 2000),
                  qPrintable(QStringLiteral("Das Fenster macht dem Hauptfenster keinen Platz: ") + lage()));
         const QPoint beiseite = w->geometry().topLeft();
-        QVERIFY(x_meldet_platz(haupt->winId(), haupt_da));
+        QVERIFY(melde(haupt, haupt_da));
         QVERIFY2(QTest::qWaitFor([&] { return w && w->geometry().topLeft() == platz; }, 2000),
                  qPrintable(QStringLiteral("Das Fenster geht nicht an seinen Platz zurück: ") + lage()));
-        // The window manager's answer to the first move comes now, the one to the move back not yet.
-        QVERIFY(x_meldet_platz(w->winId(), QRect(beiseite, w->size())));
-        QVERIFY2(QTest::qWaitFor([&] { return w && w->geometry().topLeft() == beiseite; }, 2000),
-                 qPrintable(QStringLiteral("Die Meldung kommt nicht an: ") + lage()));
-        QVERIFY(x_meldet_platz(haupt->winId(), haupt_weg));
-        QVERIFY(QTest::qWaitFor([&] { return haupt && haupt->geometry() == haupt_weg; }, 2000));
-        QTest::qWait(200);
-        QVERIFY(::kill(wm, SIGCONT) == 0);
+        if (wm > 0) {
+            // The window manager's answer to the first move comes now, the one to the move back not yet.
+            QVERIFY(melde(w, QRect(beiseite, w->size())));
+            QVERIFY2(QTest::qWaitFor([&] { return w && w->geometry().topLeft() == beiseite; }, 2000),
+                     qPrintable(QStringLiteral("Die Meldung kommt nicht an: ") + lage()));
+            QVERIFY(melde(haupt, haupt_weg));
+            QVERIFY(QTest::qWaitFor([&] { return haupt && haupt->geometry() == haupt_weg; }, 2000));
+            QTest::qWait(200);
+            QVERIFY(::kill(wm, SIGCONT) == 0);
+        } else {
+            // The main window's move and the late answer to the window's first move in one turn:
+            // the layout gives the window that place before its hold gives back the move back's.
+            QVERIFY(melde(haupt, haupt_weg));
+            QVERIFY(melde(w, QRect(beiseite, w->size())));
+        }
         const bool beiseite_stehend = QTest::qWaitFor([&] { return steht(beiseite); }, 10000) && (QTest::qWait(1500), steht(beiseite));
         QVERIFY2(beiseite_stehend, qPrintable(QStringLiteral("Das Fenster steht nicht bei %1,%2, wo das Programm es zuletzt hinlegte, sondern %3")
                                                   .arg(beiseite.x())
