@@ -995,7 +995,7 @@ void setze_platz(QWidget* w, QPoint platz, QSize groesse = {}, const std::source
     // place the program gave is still owed, or one the window's hold is about to give back: given
     // again, it would be sent nowhere, and the window would end at that other place. Held anew at
     // it, any later report of another place is given back.
-    if (platz == w->geometry().topLeft() && (platz_wird_zurueckgegeben(w) || zuletzt_verlangt(w).value_or(platz) != platz))
+    if (platz == w->geometry().topLeft() && (zuletzt_verlangt(w).value_or(platz) != platz || platz_wird_zurueckgegeben(w)))
         lage_halten(w);
     if (soll != w->size() || platz != w->geometry().topLeft())
         im_verlauf(w, QStringLiteral("%1: %2 -> %3").arg(schritt_name(wo), lage_text(w->geometry()), lage_text(QRect(platz, soll))));
@@ -1370,8 +1370,13 @@ bool einmal_heimkehren()
         return dort == 0 || dort < menue_unter(rahmen_von(o));
     };
     bool zurueck = false;
-    QList<std::pair<QWidget*, fenster>> weg;
-    QList<QRect> heime;
+    // Those whose places are clear but for another window, with their places.
+    struct beiseite_stehend {
+        QWidget* o;
+        fenster f;
+        QRect heim;
+    };
+    QList<beiseite_stehend> weg;
     for (const fenster f : k_teilnehmer) {
         QWidget* o = offenes_fenster(f);
         const std::optional<QRect> daheim_bei = weg_von_daheim(o, f);
@@ -1381,8 +1386,7 @@ bool einmal_heimkehren()
         if (!darf_heim(o, r))
             continue;
         if (!frei(fenster_anordnung::bedeckt(r, hindernisse_fuer(o, f, {}, {}, {})))) {
-            weg.append({o, f});
-            heime.append(*daheim_bei);
+            weg.append({o, f, *daheim_bei});
             continue;
         }
         setze_platz(o, daheim_bei->topLeft());
@@ -1391,16 +1395,14 @@ bool einmal_heimkehren()
     if (zurueck || weg.size() < 2)
         return zurueck;
     QSet<const QWidget*> die_weg;
-    for (const auto& [o, f] : std::as_const(weg))
-        die_weg.insert(o);
+    for (const beiseite_stehend& b : std::as_const(weg))
+        die_weg.insert(b.o);
     QList<fenster_anordnung::beiseite> beiseite;
-    for (qsizetype i = 0; i < weg.size(); ++i) {
-        const auto& [o, f] = weg.at(i);
-        beiseite.append({rahmen_um(o, heime.at(i)), rahmen_von(o), hindernisse_fuer(o, f, {}, {}, die_weg)});
-    }
+    for (const beiseite_stehend& b : std::as_const(weg))
+        beiseite.append({rahmen_um(b.o, b.heim), rahmen_von(b.o), hindernisse_fuer(b.o, b.f, {}, {}, die_weg)});
     const QList<qsizetype> gehen = fenster_anordnung::zusammen_heim(beiseite);
     for (const qsizetype i : gehen)
-        setze_platz(weg.at(i).first, heime.at(i).topLeft());
+        setze_platz(weg.at(i).o, weg.at(i).heim.topLeft());
     return !gehen.isEmpty();
 }
 
